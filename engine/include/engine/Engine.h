@@ -1,0 +1,171 @@
+#pragma once
+// The engine: owns the objects, the frame clock and every scheduler, and runs the frame in a
+// fixed order of phases. One engine is current at a time; tests make their own with a manual clock.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/RealTimeTasks.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+enum class Phase {
+  BeginFrame = 1, Start, Input, Update, Routines, DelayedCalls, RealTimeTasks, Tweens, LateUpdate, EndOfFrame, Render
+};
+
+class Engine {
+ public:
+  struct Options {
+    std::shared_ptr<TimeSource> timeSource;  // null: a manual source driven by Step()
+    double nominalStep = 1.0 / 60.0;
+  };
+  Engine();
+  explicit Engine(Options options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // Runs one frame. Step(dt) advances a manual time source by dt first and uses dt as realDelta.
+  void RunFrame();
+  void Step(double dt);
+  void StepFrames(int count, double dt) { for (int i = 0; i < count; ++i) Step(dt); }
+
+  const FrameTime& Frame() const { return clock_.Frame(); }
+  Clock& GetClock() { return clock_; }
+  void SetTimeScale(double scale) { clock_.SetTimeScale(scale); }
+  double TimeScale() const { return clock_.TimeScale(); }
+  ManualTimeSource* ManualSource() { return manual_; }
+
+  // Application pause changes, queued and delivered to live components in phase 3 (real changes only).
+  void QueueApplicationPause(bool paused);
+  bool IsPaused() const { return paused_; }
+  // Pause(true) unless paused (so progress is saved), then every scene is torn down, persistent last.
+  void Shutdown();
+
+  // Work for the main thread: runs in phase 3 of the next frame, in posting order.
+  void Post(std::function<void()> completion);
+  // Pointer events are the UI layer's: it installs a handler that phase 3 calls once per frame.
+  void SetInputHandler(std::function<void()> handler) { inputHandler_ = std::move(handler); }
+  // Phase 8 and phase 11 belong to the tweening library and the renderer.
+  void SetTweenStepper(std::function<void(const FrameTime&)> stepper) { tweenStepper_ = std::move(stepper); }
+  void SetRenderer(std::function<void()> renderer) { renderer_ = std::move(renderer); }
+  // Called at the start of each phase (for trace tests).
+  void SetPhaseObserver(std::function<void(Phase)> observer) { phaseObserver_ = std::move(observer); }
+
+  RealTimeTasks& Tasks() { return tasks_; }
+  SceneManager& Scenes() { return scenes_; }
+
+  // Roots of the active scene and the persistent ones, in creation order.
+  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+  // "Root/child/grandchild": first live match, from a scene or persistent root.
+  GameObject* Find(std::string_view path) const;
+
+  // Hooks are held back while building a scene or a prefab copy, then run in hierarchy order.
+  void HoldWake() { ++wakeHold_; }
+  void ReleaseWake() { --wakeHold_; }
+  bool WakeHeld() const { return wakeHold_ > 0; }
+  void Wake(GameObject& obj);  // Awake/OnEnable for the active part of obj's subtree
+
+  std::size_t RoutineCount() const;
+  std::size_t LiveComponentCount() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class RoutineHandle;
+  friend class SceneManager;
+  friend void Destroy(GameObject*);
+  friend void MarkPersistent(GameObject*);
+
+  struct RoutineSlot {
+    Routine::Handle handle;
+    Component* owner = nullptr;
+    std::uint32_t generation = 1;
+    std::uint64_t startSeq = 0;
+    bool used = false, killed = false, running = false;
+  };
+  struct LiveEntry {
+    Component* component;
+    std::uint64_t seq;
+  };
+  struct PendingInvoke {
+    Component* owner;
+    std::string name;
+    double due;
+    std::uint64_t order;
+    std::function<void()> call;
+    std::uint64_t scheduledFrame;
+    bool cancelled = false;
+  };
+
+  // Life cycle plumbing used by GameObject and Component.
+  void OnBecameActive(GameObject& obj);
+  void OnBecameInactive(GameObject& obj);
+  void MakeLive(Component& c);
+  void MakeNotLive(Component& c);
+  void DestroySubtree(GameObject& obj);
+  void AddRoot(std::unique_ptr<GameObject> obj);
+  std::unique_ptr<GameObject> DetachRoot(GameObject& obj);
+  void Bury(std::unique_ptr<GameObject> obj);
+  void Sweep();
+  void SweepChildren(GameObject& obj);
+  void FreeGraveyard();
+  void DestroyNonPersistentRoots();
+  void DestroyAllRoots();
+
+  RoutineHandle StartRoutineFor(Component& owner, Routine routine);
+  void ResumeRoutine(std::uint32_t index);
+  void KillRoutinesOf(Component& owner);
+  bool RoutineRunning(std::uint32_t index, std::uint32_t generation) const;
+  void StopRoutine(std::uint32_t index, std::uint32_t generation);
+  void ReapRoutines();
+
+  void ScheduleInvoke(Component& owner, std::string name, double delay, std::function<void()> call);
+  void CancelInvokes(Component& owner, std::string_view name, bool all);
+  bool HasInvoke(const Component& owner, std::string_view name) const;
+
+  void RunPhases();
+  void RunStarts();
+  void RunInput();
+  void RunUpdates(bool late);
+  void RunRoutines();
+  void RunInvokes();
+  void Observe(Phase p) { if (phaseObserver_) phaseObserver_(p); }
+
+  Options options_;
+  ManualTimeSource* manual_ = nullptr;
+  Clock clock_;
+  RealTimeTasks tasks_;
+  SceneManager scenes_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<LiveEntry> live_;
+  std::vector<LiveEntry> pendingStart_;
+  std::uint64_t liveSeqCounter_ = 0;
+  std::vector<RoutineSlot> routines_;
+  std::vector<std::uint32_t> freeRoutineSlots_;
+  std::uint64_t routineSeq_ = 0;
+  std::vector<std::uint32_t> routineOrder_;  // slot indices in start order
+  std::vector<std::unique_ptr<PendingInvoke>> invokes_;
+  std::uint64_t invokeSeq_ = 0;
+  std::vector<bool> pauseQueue_;
+  bool paused_ = false;
+  std::vector<std::function<void()>> posted_;
+  std::function<void()> inputHandler_;
+  std::function<void(const FrameTime&)> tweenStepper_;
+  std::function<void()> renderer_;
+  std::function<void(Phase)> phaseObserver_;
+  int wakeHold_ = 0;
+  bool sweepNeeded_ = false;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+
+using namespace engine;
+
+TEST(LogTest, TextPassesThroughByteForByte) {
+  LogCapture cap;
+  Log::Warning("Рыба поймана \xF0\x9F\x8E\xA3 {0} %s");
+  ASSERT_EQ(cap.Lines().size(), 1u);
+  EXPECT_EQ(cap.Lines()[0].text, "Рыба поймана \xF0\x9F\x8E\xA3 {0} %s");
+  EXPECT_EQ(cap.Lines()[0].level, LogLevel::Warning);
+}
+
+TEST(LogTest, FormatFillsOnlyTheTemplate) {
+  EXPECT_EQ(Log::Format("Apply consumable: {0} x{1}", "Money", 3), "Apply consumable: Money x3");
+  EXPECT_EQ(Log::Format("{0}-{1}", "{1}", "b"), "{1}-b");
+  EXPECT_EQ(Log::Format("{2} {x} {", 1), "{2} {x} {");
+}
+
+TEST(LogTest, WarningOnceAndLevelFilter) {
+  LogCapture cap;
+  Log::ResetOnce();
+  Log::WarningOnce("k", "first");
+  Log::WarningOnce("k", "second");
+  EXPECT_EQ(cap.Count(LogLevel::Warning), 1);
+  Log::SetLevel(LogLevel::Error);
+  Log::Warning("hidden");
+  Log::Error("shown");
+  EXPECT_FALSE(cap.Contains(LogLevel::Warning, "hidden"));
+  EXPECT_TRUE(cap.Contains(LogLevel::Error, "shown"));
+}

@@ -2,7 +2,6 @@
 // Procedural 2D poses for the character: an animation set names states, each a pose function of
 // time; triggers move to a state that plays once and returns to the set's idle state.
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -60,7 +59,7 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimationSet> set_;
   const AnimationState* state_ = nullptr;
-  std::set<std::string> triggers_;
+  std::vector<std::string> triggers_;  // in the order set, each once
   float stateTime_ = 0;
   int statesEntered_ = 0;
   struct Rest {

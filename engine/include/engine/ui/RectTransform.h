@@ -38,6 +38,9 @@ class RectTransform : public Component, public LocalPositionHook {
   // Local rectangle, relative to the pivot (x = -pivot.x * width).
   Rect GetRect() const;
   Vec2 Size() const;
+  // Size from the anchors and sizeDelta alone, before this object's own layout group fits it.
+  Vec2 AnchoredSize() const;
+  bool IsCanvasRoot() const;
   // [0] bottom-left, [1] top-left, [2] top-right, [3] bottom-right, in world space (screen pixels
   // on an overlay canvas).
   std::array<Vec3, 4> GetWorldCorners() const;

@@ -14,7 +14,8 @@ struct SpriteInfo {
   std::string file;     // absolute once loaded from a directory
   Vec2 size{};          // pixels
   float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;  // nine-slice, pixels
-  std::string pressed;  // sprite a pressed button shows instead, if any
+  std::string pressed;     // sprite a pressed button shows instead, if any
+  std::string lowQuality;  // sprite drawn at low quality instead (no shadow), if any
 };
 
 class SpriteRegistry {

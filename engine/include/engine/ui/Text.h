@@ -9,7 +9,6 @@ namespace engine::ui {
 // A UTF-8 label laid out by the front end inside the rectangle.
 class Text : public Graphic {
  public:
-  Text() { raycastTarget = false; }
   std::string text;
   float fontSize = 36;  // reference pixels
   bool bold = false;

@@ -1,0 +1,23 @@
+#include "platform/Launch.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& out) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  switch (ParseCommandLine(args, out, error)) {
+    case ParseResult::Help: std::fputs(UsageText(), stdout); return 0;
+    case ParseResult::Error:
+      std::fprintf(stderr, "blogger: %s\n%s", error.c_str(), UsageText());
+      return 2;
+    case ParseResult::Run: break;
+  }
+  engine::Log::SetLevel(out.logLevel);
+  return std::nullopt;
+}
+
+}  // namespace platform

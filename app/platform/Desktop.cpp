@@ -115,6 +115,11 @@ bool Desktop::Open(std::string& error) {
     error = std::string("no renderer: ") + SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    engine::Log::Debug(std::string("Renderer ") + info.name);
+  }
 
   text_ = std::make_unique<TextCache>(renderer_, TextCache::DefaultFontDir());
   if (!text_->Check(error)) return false;
@@ -279,7 +284,14 @@ int Desktop::Run() {
         if (SDL_WaitEventTimeout(&e, 250)) HandleEvent(e);
         continue;
       }
+      const Uint64 begin = SDL_GetPerformanceCounter();
       RunFrame();
+      if (commandLine_.app.realTime && !vsync_) {
+        // Without a display that paces presents, keep to about 60 frames a second.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double rest = 1.0 / 60.0 - spent;
+        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+      }
     }
   }
   engine_->Shutdown();

@@ -77,6 +77,7 @@ class Desktop final : public ScriptHost {
   int nextFinger_ = 1;
   bool quit_ = false;
   bool hasFrame_ = false;
+  bool vsync_ = false;
   std::uint64_t presented_ = 0;
 };
 

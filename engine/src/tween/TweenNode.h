@@ -30,7 +30,7 @@ struct TweenNode {
   double duration = 0;  // one play; a sequence's timeline length
   int loops = 1;
   LoopType loopType = LoopType::Restart;
-  EaseSpec ease;
+  EaseFunction ease;
   TimeDomain domain = TimeDomain::Game;
   float timeScale = 1;
   bool speedBased = false;

@@ -40,6 +40,6 @@ TEST(EaseCurveTest, CurveIsHermiteBetweenKeysAndHeldOutside) {
   AnimationCurve steep({{0, 0, 0, 6}, {1, 1, 0, 0}});
   EXPECT_FLOAT_EQ(steep.Evaluate(0.5f), 1.25f);
   EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0);
-  EaseSpec asEase{Ease::Linear, std::make_shared<const AnimationCurve>(AnimationCurve({{0, 0, 0, 0}, {1, 3, 0, 0}}))};
+  EaseFunction asEase{Ease::Linear, std::make_shared<const AnimationCurve>(AnimationCurve({{0, 0, 0, 0}, {1, 3, 0, 0}}))};
   EXPECT_FLOAT_EQ(asEase.Evaluate(1), 3);  // the curve's value is not clamped
 }

@@ -23,7 +23,7 @@ enum class Ease {
 float EaseValue(Ease ease, float t);
 
 // A named ease or an authored curve evaluated at the normalised time (its value unclamped).
-struct EaseSpec {
+struct EaseFunction {
   Ease ease = Ease::OutQuad;
   std::shared_ptr<const AnimationCurve> curve;
   float Evaluate(float t) const { return curve ? curve->Evaluate(t) : EaseValue(ease, t); }

@@ -4,7 +4,12 @@
 
 #include "ui/UiFixture.h"
 
+#include "engine/ui/Button.h"
+#include "engine/ui/DrawBuilder.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/ListenerEvent.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -137,6 +142,71 @@ TEST_F(WidgetTest, DropdownOpensAListOnClickAndChoosesFromIt) {
   tap(At(0, 0));
   rt.Owner().SetActive(false);
   EXPECT_FALSE(dd.IsExpanded());
+}
+
+}  // namespace
+
+namespace {
+
+class ScrollTest : public UiFixture {};
+
+TEST_F(ScrollTest, DragScrollsWithinBoundsAndTheMaskClipsHitsAndDrawing) {
+  RectTransform& view = Panel("View", {0, 0}, {400, 300});
+  view.Owner().AddComponent<RectMask>();
+  auto& scroll = view.Owner().AddComponent<ScrollRect>();
+  RectTransform& content = RectTransform::Create("Content", view);
+  content.SetAnchors({0, 1}, {1, 1});
+  content.SetPivot({0.5f, 1});
+  content.SetSizeDelta({0, 0});
+  auto& column = content.Owner().AddComponent<VerticalLayoutGroup>();
+  column.fitToContent = true;
+  column.controlChildWidth = true;
+  scroll.content = &content;
+  std::vector<int> clicks;
+  std::vector<RectTransform*> items;
+  for (int i = 0; i < 10; ++i) {
+    RectTransform& item = Panel("Item" + std::to_string(i), {0, 0}, {0, 100}, &content);
+    item.Owner().AddComponent<Button>().onClick.AddListener([&clicks, i] { clicks.push_back(i); });
+    items.push_back(&item);
+  }
+  auto tap = [&](Vec2 p) {
+    input.Down(p);
+    input.Up(p);
+    Frame();
+  };
+  tap(At(0, 100));
+  EXPECT_EQ(clicks, (std::vector<int>{0}));
+  EXPECT_EQ(items[5]->GetRect().width, 400);
+  // Item 5 lies below the viewport: masked out, nothing is hit there.
+  EXPECT_EQ(PointerInput::Raycast(At(0, -400)), nullptr);
+  EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1);
+
+  input.Down(At(0, 0));
+  input.Move(At(0, 50));
+  input.Move(At(0, 200));
+  input.Up(At(0, 200));
+  Frame();
+  EXPECT_EQ(clicks.size(), 1u);  // a drag is no click
+  EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 200);
+  EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1 - 200.0f / 700, 1e-5);
+  tap(At(0, 100));  // item 2 is there now
+  EXPECT_EQ(clicks.back(), 2);
+
+  input.Down(At(0, 0));
+  input.Move(At(0, 3000 - 960));
+  input.Up(At(0, 3000 - 960));
+  Frame();
+  EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 700);  // the last item rests on the bottom edge
+  EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0);
+  scroll.SetVerticalNormalizedPosition(1);
+  EXPECT_FLOAT_EQ(content.AnchoredPosition().y, 0);
+
+  DrawList list;
+  BuildDrawList(engine, {1080, 1920}, list);
+  ASSERT_GE(list.commands.size(), 3u);
+  EXPECT_EQ(list.commands[1].kind, DrawCommand::Kind::ClipPush);  // inside the canvas clip
+  EXPECT_EQ(list.commands[1].boxMin, At(-200, -150));
+  EXPECT_EQ(list.commands[1].boxMax, At(200, 150));
 }
 
 }  // namespace

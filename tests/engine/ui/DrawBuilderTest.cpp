@@ -5,6 +5,7 @@
 
 #include "ui/UiFixture.h"
 
+#include "engine/render/QualitySettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -151,6 +152,27 @@ TEST_F(DrawBuilderTest, SlicedImagesKeepTheirBordersAndWorldSpritesComeFirst) {
   DrawList smallList = Build();
   auto small = Of(smallList, DrawCommand::Kind::Geometry)[1];
   EXPECT_EQ(small->vertices[2].position - small->vertices[0].position, (Vec2{15, 10}));
+  // One world unit is 1920 / 19.2 = 100 px with the default camera, centred on the canvas.
+  EXPECT_EQ(geo[0]->vertices[0].position, (Vec2{490, 910}));
+  EXPECT_EQ(geo[0]->vertices[2].position, (Vec2{590, 1010}));
+
+  // Pressed and low-quality variants replace the sprite when the registry names them.
+  SpriteRegistry::Shared().Register({"test-card-flat", "/none", {100, 100}, 30, 20, 30, 40, "", ""});
+  SpriteRegistry::Shared().Register({"test-button", "/none", {100, 100}, 30, 20, 30, 40, "test-button-down", ""});
+  SpriteRegistry::Shared().Register({"test-button-down", "/none", {100, 100}, 30, 20, 30, 40, "", ""});
+  SpriteInfo flat = *SpriteRegistry::Shared().Find("test-card");
+  flat.lowQuality = "test-card-flat";
+  SpriteRegistry::Shared().Register(flat);
+  QualitySettings::SetQualityLevel(QualitySettings::kLow);
+  DrawList low = Build();
+  QualitySettings::SetQualityLevel(QualitySettings::kMedium);
+  EXPECT_EQ(Of(low, DrawCommand::Kind::Geometry)[1]->sprite, "test-card-flat");
+  img.sprite = "test-button";
+  img.Owner().AddComponent<Button>();
+  input.Down(At(0, 0));
+  Frame();
+  DrawList down = Build();
+  EXPECT_EQ(Of(down, DrawCommand::Kind::Geometry)[1]->sprite, "test-button-down");
   SpriteRegistry::Shared().Clear();
 }
 

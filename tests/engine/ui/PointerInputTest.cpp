@@ -216,4 +216,21 @@ TEST_F(PointerRouting, ButtonClicksOnlyWhenReleasedOverItself) {
   EXPECT_EQ(clicks, 10);
 }
 
+TEST_F(PointerRouting, AClickHandlerMayDestroyItsOwnButton) {
+  RectTransform& button = Panel("Button", {0, 300}, {200, 100});
+  auto& btn = button.Owner().AddComponent<Button>();
+  auto* second = &button.Owner().AddComponent<Recorder>(log, "Second");
+  int clicks = 0;
+  btn.onClick.AddListener([&] {
+    ++clicks;
+    Destroy(&button.Owner());
+  });
+  btn.onClick.AddListener([&] { ++clicks; });  // same raise: still called
+  Play({Down(At(0, 300)), Up(At(0, 300)), Down(At(0, 300)), Up(At(0, 300))});
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(log, (Log{"Second.down", "Second.up"}));  // the later component is no longer live
+  EXPECT_EQ(PointerInput::Raycast(At(0, 300)), nullptr);
+  (void)second;
+}
+
 }  // namespace

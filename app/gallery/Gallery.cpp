@@ -74,6 +74,8 @@ Text& Localized(RectTransform& parent, const char* name, const char* key, float 
 Button& MakeButton(RectTransform& parent, const char* name, Vec2 topLeft, Vec2 size, Color c, const char* key) {
   RectTransform& r = Box(name, parent, topLeft, size);
   Image& img = Fill(r, c);
+  img.sprite = "button";
+  img.type = ImageType::Sliced;
   Button& b = r.Owner().AddComponent<Button>();
   b.targetImage = &img;
   Localized(r, "Label", key, 48, kCard, true);
@@ -96,7 +98,10 @@ void BuildWidgets(RectTransform& root) {
 
   // Buttons: a click counter and a locale switch.
   RectTransform& counter = Box("Counter", root, {48, 1700}, {300, 120});
-  Fill(counter, kCard).raycastTarget = false;
+  Image& card = Fill(counter, kCard);
+  card.sprite = "card";
+  card.type = ImageType::Sliced;
+  card.raycastTarget = false;
   engine::Ref<Text> clicks(&Label(counter, "Value", "0", 64, kInk, true));
   int* count = &counter.Owner().AddComponent<ClickCount>().value;
   Button& play = MakeButton(root, "PlayButton", {380, 1700}, {652, 120}, kViews, "Play");
@@ -200,6 +205,7 @@ void BuildWidgets(RectTransform& root) {
   content.SetAnchors({0, 1}, {1, 1});
   content.SetPivot({0.5f, 1});
   content.SetSizeDelta({0, 0});
+  content.SetAnchoredPosition({0, 0});
   auto& layout = content.Owner().AddComponent<VerticalLayoutGroup>();
   layout.spacing = 12;
   layout.controlChildWidth = true;
@@ -218,9 +224,23 @@ void BuildWidgets(RectTransform& root) {
   scroll.horizontal = false;
 
   // Small print in regular weight, wrapped.
-  RectTransform& note = Box("Note", root, {48, 200}, {984, 140});
+  RectTransform& note = Box("Note", root, {48, 200}, {984, 80});
   Text& noteText = Localized(note, "Text", "Note", 28, kSecondary);
   noteText.wrap = true;
+
+  // The icons at their own size, on a tinted circle each.
+  const char* icons[8] = {"icon_money", "icon_coin", "icon_like", "icon_view", "icon_subscriber", "icon_clock", "icon_gasmask", "icon_lock"};
+  for (int i = 0; i < 8; ++i) {
+    RectTransform& spot = Box(icons[i], root, {48.0f + 120.0f * static_cast<float>(i), 116}, {96, 96});
+    Image& circle = Fill(spot, i % 2 ? kBackground : kCard);
+    circle.sprite = "circle";
+    circle.raycastTarget = false;
+    RectTransform& icon = RectTransform::Create("Icon", spot);
+    icon.Stretch();
+    Image& img = Fill(icon, kCard);
+    img.sprite = icons[i];
+    img.raycastTarget = false;
+  }
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(Harness, ClickDragAndScreenshotGiveTheExpectedStateAndPixels) {
   EXPECT_EQ(shot->w, 540);
   EXPECT_EQ(shot->h, 960);
   EXPECT_TRUE(Near(At(shot, 20, 20), {0xF4, 0xED, 0xE4})) << "background";
-  EXPECT_TRUE(Near(At(shot, 400, 1600), {0x3D, 0xA5, 0xFF})) << "play button";
+  EXPECT_TRUE(Near(At(shot, 420, 1650), {0x3D, 0xA5, 0xFF})) << "play button, a tinted nine-slice sprite";
   EXPECT_TRUE(Near(At(shot, 575, 1130), {0x3D, 0xA5, 0xFF})) << "slider fill up to a quarter";
   EXPECT_TRUE(Near(At(shot, 820, 1130), {0x6C, 0x6F, 0x7F})) << "slider track past the value";
   // The radial fill's rectangle is 48..308 x 670..930: a quarter from the bottom, clockwise.

@@ -80,8 +80,11 @@ TEST(Window, TheGameOpensAWindowAndQuitsFromTheCloseButton) {
   const std::string display = ":" + server.Out().substr(0, server.Out().find('\n'));
 
   const fs::path dataDir = fs::temp_directory_path() / ("blogger-window-" + std::to_string(::getpid()));
+  // Under the sanitizers, the X and session bus libraries SDL loads and unloads keep a few
+  // buffers to the end of the process; those are the system's, so leak checks stay with the
+  // headless tests, while memory errors are still caught here.
   testing_support::Subprocess game({BLOGGER_BINARY, "--log-level", "debug", "--data-dir", dataDir.string()}, "",
-                                   {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"});
+                                   {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
   ASSERT_TRUE(game.Started());
   ASSERT_TRUE(game.ReadErrUntil("First frame presented")) << game.Err();
 

@@ -20,4 +20,16 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& out) {
   return std::nullopt;
 }
 
+std::optional<int> OpenDesktop(int argc, char** argv, std::unique_ptr<Desktop>& out) {
+  CommandLine commandLine;
+  if (auto exitCode = ReadCommandLine(argc, argv, commandLine)) return exitCode;
+  out = std::make_unique<Desktop>(std::move(commandLine));
+  std::string error;
+  if (!out->Open(error)) {
+    std::fprintf(stderr, "blogger: %s\n", error.c_str());
+    return 1;
+  }
+  return std::nullopt;
+}
+
 }  // namespace platform

@@ -14,7 +14,7 @@ using nlohmann::json;
 
 void AssetLoader::AddPrefab(Prefab prefab) {
   std::string name = prefab.name;
-  prefabs_.insert_or_assign(std::move(name), std::make_shared<const Prefab>(std::move(prefab)));
+  prefabs_.insert_or_assign(std::move(name), std::move(prefab));
 }
 
 void AssetLoader::AddNameSet(std::string set, std::function<bool(std::string_view)> exists) {

@@ -295,10 +295,7 @@ const Prefab* AssetReader::PrefabRef(std::string_view field) {
   if (name.empty()) return nullptr;
   if (state_.prefabs) {
     auto it = state_.prefabs->find(name);
-    if (it != state_.prefabs->end()) {
-      if (state_.db) state_.db->keepAlive_.push_back(it->second);
-      return it->second.get();
-    }
+    if (it != state_.prefabs->end()) return &it->second;
   }
   Error(field, "no prefab named \"" + name + "\"");
   return nullptr;

@@ -40,10 +40,7 @@ class AssetDatabase {
 
  private:
   friend class AssetLoader;
-  friend class AssetReader;
   DataAsset* FindMutable(std::string_view name) const;
-  // Things assets point at that the loader owned (prefabs): they live as long as the assets.
-  std::vector<std::shared_ptr<const void>> keepAlive_;
   std::vector<std::unique_ptr<DataAsset>> assets_;  // file order
   std::map<std::string, DataAsset*, std::less<>> byName_;
   // Assets point at prefabs by address, so the database keeps its own copy of them: the

@@ -28,7 +28,7 @@ struct AssetLoadResult {
 struct AssetLoadState {
   std::string file;
   AssetDatabase* db = nullptr;
-  const std::map<std::string, std::shared_ptr<const Prefab>, std::less<>>* prefabs = nullptr;
+  const std::map<std::string, Prefab, std::less<>>* prefabs = nullptr;
   const std::map<std::string, std::function<bool(std::string_view)>, std::less<>>* nameSets = nullptr;
   std::vector<std::string>* errors = nullptr;
   std::vector<std::string>* warnings = nullptr;
@@ -42,7 +42,7 @@ class AssetLoader {
     kinds_[std::move(kind)] = [] { return std::unique_ptr<DataAsset>(new T()); };
   }
   bool HasKind(std::string_view kind) const { return kinds_.count(std::string(kind)) != 0; }
-  // Prefabs that assets may name; the loaded assets keep the ones they refer to.
+  // Prefabs that assets may name.
   void AddPrefab(Prefab prefab);
   // A set of names assets may use in a field read with AssetReader::Name(field, set).
   void AddNameSet(std::string set, std::function<bool(std::string_view)> exists);
@@ -56,7 +56,7 @@ class AssetLoader {
 
  private:
   std::map<std::string, std::function<std::unique_ptr<DataAsset>()>, std::less<>> kinds_;
-  std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> prefabs_;
+  std::map<std::string, Prefab, std::less<>> prefabs_;
   std::map<std::string, std::function<bool(std::string_view)>, std::less<>> nameSets_;
   std::vector<std::string> required_;
 };

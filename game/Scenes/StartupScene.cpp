@@ -3,10 +3,13 @@
 #include "CodeBase/Infrastructure/AdController.h"
 #include "CodeBase/Infrastructure/AnalyticsService.h"
 #include "CodeBase/Infrastructure/Bootstrap.h"
+#include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "CodeBase/Infrastructure/NotificationSender.h"
 #include "CodeBase/Infrastructure/SceneLoader.h"
 #include "Scenes/SceneNames.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -40,13 +43,17 @@ void BuildStartupScene() {
   loader._curtain = &curtain;
   bootstrap._sceneLoader = &loader;
 
+  bootstrap._globalConfigs = engine::AssetDatabase::Shared().First<CodeBase::GlobalConfigs>();
+  if (!bootstrap._globalConfigs)
+    engine::Log::Warning("Startup: Bootstrap._globalConfigs: no Data/GlobalConfigs asset is loaded");
+
   bootstrap._adController = &engine::GameObject::Create("AdController", &root).AddComponent<CodeBase::ADS::AdController>();
   bootstrap._analyticsService =
       &engine::GameObject::Create("AnalyticsService", &root).AddComponent<CodeBase::AnalyticsService>();
   bootstrap._notificationSender =
       &engine::GameObject::Create("NotificationSender", &root).AddComponent<CodeBase::NotificationSender>();
-  // Still to come, each with its own part of the game: the audio service, the balancing data,
-  // the settings and credits panels. The root goes on without them, with a warning.
+  // Still to come, each with its own part of the game: the audio service and the settings and
+  // credits panels. The root goes on without them, with a warning.
 }
 
 }  // namespace Scenes

@@ -45,6 +45,7 @@ void Bootstrap::InitServices() {
 
   // The services below come with their own parts of the game; until a reference is set the
   // root goes on without it.
+  if (!_globalConfigs) engine::Log::Warning("Bootstrap: no balancing data set");
   if (!_audioPooler.IsSet()) engine::Log::Warning("Bootstrap: no audio service set; the loading music is skipped");
   if (!_settingsView.IsSet()) engine::Log::Warning("Bootstrap: no settings panel set");
   if (!_aboutAuthorsView.IsSet()) engine::Log::Warning("Bootstrap: no credits panel set");

@@ -2,6 +2,7 @@
 
 #include "CodeBase/Infrastructure/Bootstrap.h"
 #include "CodeBase/Infrastructure/DataExtentionsJson.h"
+#include "CodeBase/Infrastructure/GameData.h"
 #include "Scenes/SceneNames.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
@@ -30,6 +31,7 @@ int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
   {
     engine::Engine e;
     Scenes::RegisterAll();
+    EXPECT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
     EXPECT_TRUE(e.Scenes().LoadImmediately(Scenes::kStartup));
     while (e.Frame().realNow < 2.0) e.Step(0.016);
     EXPECT_EQ(e.Scenes().ActiveScene(), Scenes::kHome);
@@ -38,6 +40,7 @@ int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
     EXPECT_TRUE(curtain && !curtain->ActiveInHierarchy());
     CodeBase::Bootstrap* root = CodeBase::Bootstrap::Instance();
     EXPECT_NE(root, nullptr);
+    EXPECT_NE(root ? root->GlobalConfigs() : nullptr, nullptr);
     if (root) {
       loadedMoney = root->SaveLoadServive()->Progress()->moneyCount;
       if (setMoney >= 0) root->SaveLoadServive()->Progress()->moneyCount = setMoney;
@@ -55,6 +58,7 @@ int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
 TEST(StartupFlow, ShippedScenesAssembleWithoutMissingReferences) {
   engine::Engine e;
   Scenes::RegisterAll();
+  ASSERT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);

@@ -1,5 +1,6 @@
 #include "CodeBase/Infrastructure/GameData.h"
 
+#include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "engine/Engine.h"
@@ -10,6 +11,7 @@ namespace CodeBase {
 void ConfigureDataLoader(engine::AssetLoader& loader) {
   loader.RegisterKind<GlobalConfigs>("Data/GlobalConfigs");
   loader.Require("Data/GlobalConfigs");
+  loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
   // Sprites are named by the registry, which is loaded before the data (LoadGameData).

@@ -54,6 +54,9 @@ void Engine::RunFrame() {
 }
 
 void Engine::RunPhases() {
+  // What was posted before this frame began is due in its phase 3; a post from this frame's
+  // Start or later waits for the next frame.
+  postedDue_.swap(posted_);
   RunStarts();
   RunInput();
   Observe(Phase::Update);
@@ -267,7 +270,7 @@ void Engine::RunInput() {
   }
   if (inputHandler_) inputHandler_();
   std::vector<std::function<void()>> posted;
-  posted.swap(posted_);
+  posted.swap(postedDue_);
   for (auto& f : posted) f();
 }
 

@@ -159,6 +159,7 @@ class Engine {
   std::vector<bool> pauseQueue_;
   bool paused_ = false;
   std::vector<std::function<void()>> posted_;
+  std::vector<std::function<void()>> postedDue_;  // posted before this frame began
   std::function<void()> inputHandler_;
   std::function<void(const FrameTime&)> tweenStepper_;
   std::function<void()> renderer_;

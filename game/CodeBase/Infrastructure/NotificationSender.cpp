@@ -1,0 +1,78 @@
+#include "CodeBase/Infrastructure/NotificationSender.h"
+
+#include "engine/Log.h"
+#include "engine/services/Services.h"
+
+namespace CodeBase {
+
+namespace {
+engine::NotificationService* Centre() {
+  engine::NotificationService* centre = engine::Services::Notifications();
+  if (!centre) engine::Log::WarningOnce("notifications-missing", "Notifications: no notification centre is installed");
+  return centre;
+}
+}  // namespace
+
+void NotificationSender::Awake() {
+  RequestAuthorization();
+  RequestNotificationChannel();
+}
+
+void NotificationSender::RequestAuthorization() {
+  engine::NotificationService* centre = Centre();
+  if (centre && !centre->HasPermission(kPermission)) centre->RequestPermission(kPermission);
+}
+
+void NotificationSender::RequestNotificationChannel() {
+  engine::NotificationService* centre = Centre();
+  if (!centre) return;
+  engine::NotificationChannel channel;
+  channel.id = kChannelId;
+  channel.name = "Default Channel";
+  channel.description = "Reward";
+  channel.importance = 3;
+  channel.lockScreenVisibility = 0;
+  channel.flags = engine::kChannelFlagsNone;
+  centre->RegisterChannel(channel);
+}
+
+void NotificationSender::SendNotification(NotificationType notificationType, int delay) {
+  engine::NotificationRequest notification = CreateNotification(notificationType);
+  // A UTC instant: a change of the local offset before it fires does not move it.
+  notification.fireTime = clock_->UtcNowSeconds() + delay;
+  Post(std::move(notification));
+}
+
+void NotificationSender::SendSingleNotification(NotificationType notificationType, int delay) {
+  if (_singleNotificationSent) return;
+  _singleNotificationSent = true;
+  SendNotification(notificationType, delay);
+}
+
+void NotificationSender::SendNotificationTask(NotificationType notificationType, std::int64_t dateTime) {
+  engine::NotificationRequest notification = CreateNotification(notificationType);
+  notification.fireTime = dateTime;
+  Post(std::move(notification));
+}
+
+engine::NotificationRequest NotificationSender::CreateNotification(NotificationType notificationType) const {
+  engine::NotificationRequest notification;
+  for (const Notification& entry : _notifications) {
+    if (entry.notificationType != notificationType) continue;
+    if (resolveText_) {
+      notification.title = resolveText_(entry.tittle);
+      notification.text = resolveText_(entry.body);
+    }
+    break;
+  }
+  notification.smallIcon = "icon_0";
+  notification.largeIcon = "icon_1";
+  return notification;
+}
+
+void NotificationSender::Post(engine::NotificationRequest notification) {
+  notification.channelId = kChannelId;
+  if (engine::NotificationService* centre = Centre()) centre->Schedule(notification);
+}
+
+}  // namespace CodeBase

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/tween/UiTweens.h"
 
 namespace CodeBase {

@@ -65,7 +65,7 @@ TEST(PingPongScaleTweenComponentTest, RealTimePulseRunsAtTimeScaleZeroAndZeroDur
   EXPECT_NEAR(a.LocalScale().x, 1 + InSine(.25f), 1e-5);
   EXPECT_EQ(b.LocalScale().x, 1);  // game time stands still
   EXPECT_FLOAT_EQ(game._tween.Duration(), 0.0001f);
+  Tween pulse = real._tween;
   Destroy(&a);
-  e.Step(0.25);
-  EXPECT_FALSE(real._tween.IsActive());
+  EXPECT_FALSE(pulse.IsActive());
 }

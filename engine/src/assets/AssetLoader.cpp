@@ -40,6 +40,7 @@ AssetLoadResult AssetLoader::LoadTexts(const std::vector<std::pair<std::string, 
   AssetLoadResult result;
   result.assets = std::make_shared<AssetDatabase>();
   AssetDatabase& db = *result.assets;
+  db.prefabs_ = prefabs_;
 
   // Pass 1: every file's object and kind, so references can point at any asset of the load.
   struct Pending {
@@ -91,7 +92,7 @@ AssetLoadResult AssetLoader::LoadTexts(const std::vector<std::pair<std::string, 
     AssetLoadState state;
     state.file = p.file;
     state.db = &db;
-    state.prefabs = &prefabs_;
+    state.prefabs = &db.prefabs_;
     state.nameSets = &nameSets_;
     state.errors = &result.errors;
     state.warnings = &result.warnings;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Prefab.h"
 #include "engine/assets/DataAsset.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ class AssetDatabase {
   DataAsset* FindMutable(std::string_view name) const;
   std::vector<std::unique_ptr<DataAsset>> assets_;  // file order
   std::map<std::string, DataAsset*, std::less<>> byName_;
+  // Assets point at prefabs by address, so the database keeps its own copy of them: the
+  // loader that read it may be gone long before the assets are used.
+  std::map<std::string, Prefab, std::less<>> prefabs_;
 };
 
 }  // namespace engine

@@ -149,6 +149,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component& ref = *c;
   c->owner_ = this;
   components_.push_back(std::move(c));
+  ref.OnAttach();
   if (IsDestroyed()) return;
   Engine& e = Engine::Current();
   if (!e.WakeHeld() && ActiveInHierarchy()) {

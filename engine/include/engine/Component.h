@@ -52,6 +52,9 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  // Once, when the component joins its object and before any other hook, even on an inactive
+  // object: for components that take over part of the object at once (UI rectangles).
+  virtual void OnAttach() {}
 
  private:
   friend class GameObject;

@@ -1,0 +1,73 @@
+#pragma once
+// Clip loading by asset reference: a key such as "audio/music_loading.ogg", relative to the
+// loader's root folder. A load finishes on the main thread in phase 3 of the next frame; its
+// completion handlers run there, in the order they were attached, never inside the call.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+enum class LoadStatus { None, Succeeded, Failed };
+
+class AudioClipHandle;
+
+namespace detail {
+struct ClipLoadState : AsyncOperation {
+  std::string key;
+  LoadStatus status = LoadStatus::None;
+  std::shared_ptr<AudioClip> result;
+  std::string error;
+  bool done = false;
+  bool released = false;
+  std::vector<std::function<void(AudioClipHandle)>> handlers;
+  bool IsDone() const override { return done; }
+};
+}  // namespace detail
+
+// A handle is a cheap copy; Release through any copy invalidates them all.
+class AudioClipHandle {
+ public:
+  AudioClipHandle() = default;
+  explicit AudioClipHandle(std::shared_ptr<detail::ClipLoadState> s) : state_(std::move(s)) {}
+
+  bool IsValid() const { return state_ && !state_->released; }
+  bool IsDone() const { return IsValid() && state_->done; }
+  LoadStatus Status() const { return IsValid() ? state_->status : LoadStatus::None; }
+  std::shared_ptr<AudioClip> Result() const { return IsValid() ? state_->result : nullptr; }
+  const std::string& Error() const;
+  const std::string& Key() const;
+  // Runs `handler` on the main thread once the load is done: next frame when it already is.
+  // Nothing runs for an invalid handle or once released.
+  void Completed(std::function<void(AudioClipHandle)> handler) const;
+  // Drops the clip (voices playing it keep their samples until they end); the handle goes invalid.
+  void Release();
+  // For routines: co_await engine::Wait(handle.Operation()).
+  std::shared_ptr<AsyncOperation> Operation() const { return state_; }
+  bool SameLoad(const AudioClipHandle& o) const { return state_ == o.state_; }
+
+ private:
+  std::shared_ptr<detail::ClipLoadState> state_;
+};
+
+class AudioClipLoader {
+ public:
+  explicit AudioClipLoader(std::string rootDirectory);
+
+  // A key names a loadable asset: a relative path inside the root (no "..", no absolute path),
+  // ending in .wav or .ogg, of a file that exists.
+  bool IsValidKey(std::string_view key) const;
+  AudioClipHandle LoadClipAsync(std::string key);
+  void Release(AudioClipHandle& handle) { handle.Release(); }
+  const std::string& Root() const { return root_; }
+
+ private:
+  std::string root_;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Decoders for the two clip formats the game ships: RIFF WAV (PCM or float) and Ogg Vorbis.
+// Input is untrusted bytes; every failure comes back as a message, never a crash.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+struct DecodeResult {
+  std::shared_ptr<AudioClip> clip;  // null on failure
+  std::string error;                // why, when clip is null
+};
+
+DecodeResult DecodeWav(std::span<const std::uint8_t> bytes, const std::string& name);
+DecodeResult DecodeOgg(std::span<const std::uint8_t> bytes, const std::string& name);
+// Picks the decoder by the file's signature ("RIFF" or "OggS").
+DecodeResult DecodeAudio(std::span<const std::uint8_t> bytes, const std::string& name);
+
+}  // namespace engine

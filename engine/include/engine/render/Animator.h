@@ -1,0 +1,71 @@
+#pragma once
+// Procedural 2D poses for the character: an animation set names states, each a pose function of
+// time; triggers move to a state that plays once and returns to the set's idle state.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+struct Pose {
+  float bodyOffsetY = 0;  // world units
+  float bodyLean = 0;     // degrees, counter-clockwise
+  float headTilt = 0;
+  float armLeft = 0, armRight = 0, legLeft = 0, legRight = 0;  // degrees from rest
+};
+
+struct AnimationState {
+  std::string name;
+  std::string trigger;  // empty: the idle state
+  float duration = 1;   // seconds of one play at speed 1 (idle loops)
+  // Pose shape: bob height, lean, arm swing and leg swing amplitudes, cycles per second.
+  float bob = 0.02f, lean = 0, armSwing = 5, legSwing = 0, frequency = 0.5f;
+};
+
+struct AnimationSet {
+  std::string name;
+  std::vector<AnimationState> states;  // the first without a trigger is idle
+  const AnimationState* Idle() const;
+  const AnimationState* ForTrigger(const std::string& trigger) const;
+};
+
+// Poses its object's children named "Body", "Head", "ArmLeft", "ArmRight", "LegLeft" and
+// "LegRight" (rotations and the body's height), relative to their rest, in game time x speed.
+class Animator : public Component {
+ public:
+  float speed = 1;  // kept across a change of set
+
+  void SetAnimationSet(std::shared_ptr<const AnimationSet> set);
+  const std::shared_ptr<const AnimationSet>& GetAnimationSet() const { return set_; }
+  // Set twice before the next Update it counts once.
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+
+  const std::string& CurrentState() const;
+  float StateTime() const { return stateTime_; }
+  int StatesEntered() const { return statesEntered_; }
+  Pose CurrentPose() const;
+
+  // Advances by `dt` of game time (Update does this each frame).
+  void Advance(double dt);
+  void Update() override;
+
+ private:
+  void Enter(const AnimationState* state);
+  void Apply(const Pose& pose);
+
+  std::shared_ptr<const AnimationSet> set_;
+  const AnimationState* state_ = nullptr;
+  std::vector<std::string> triggers_;  // in the order set, each once
+  float stateTime_ = 0;
+  int statesEntered_ = 0;
+  struct Rest {
+    bool captured = false;
+    float bodyY = 0, body = 0, head = 0, armL = 0, armR = 0, legL = 0, legR = 0;
+  } rest_;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/audio/AudioClipLoader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioDecode.h"
+
+namespace engine {
+
+namespace {
+
+const std::string kEmpty;
+constexpr std::uintmax_t kMaxClipFileBytes = 64u * 1024u * 1024u;
+
+bool EndsWithNoCase(std::string_view s, std::string_view suffix) {
+  if (s.size() < suffix.size()) return false;
+  return std::equal(suffix.begin(), suffix.end(), s.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// Keys are relative paths made of plain names: nothing in them may climb out of the root.
+bool IsSafeKey(std::string_view key) {
+  if (key.empty() || key.size() > 512 || key.front() == '/') return false;
+  if (!EndsWithNoCase(key, ".wav") && !EndsWithNoCase(key, ".ogg")) return false;
+  std::size_t start = 0;
+  while (start <= key.size()) {
+    std::size_t slash = key.find('/', start);
+    if (slash == std::string_view::npos) slash = key.size();
+    std::string_view part = key.substr(start, slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    for (char c : part)
+      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    start = slash + 1;
+  }
+  return true;
+}
+
+void Finish(const std::shared_ptr<detail::ClipLoadState>& s) {
+  s->done = true;
+  auto handlers = std::move(s->handlers);
+  s->handlers.clear();
+  for (auto& h : handlers) {
+    if (s->released) break;
+    h(AudioClipHandle(s));
+  }
+}
+
+}  // namespace
+
+const std::string& AudioClipHandle::Error() const { return state_ ? state_->error : kEmpty; }
+const std::string& AudioClipHandle::Key() const { return state_ ? state_->key : kEmpty; }
+
+void AudioClipHandle::Completed(std::function<void(AudioClipHandle)> handler) const {
+  if (!IsValid() || !handler) return;
+  if (!state_->done) {
+    state_->handlers.push_back(std::move(handler));
+    return;
+  }
+  if (!Engine::HasCurrent()) return;
+  std::weak_ptr<detail::ClipLoadState> weak = state_;
+  Engine::Current().Post([weak, handler = std::move(handler)] {
+    auto s = weak.lock();
+    if (s && !s->released) handler(AudioClipHandle(s));
+  });
+}
+
+void AudioClipHandle::Release() {
+  if (!IsValid()) return;
+  state_->released = true;
+  state_->result.reset();
+  state_->handlers.clear();
+}
+
+AudioClipLoader::AudioClipLoader(std::string rootDirectory) : root_(std::move(rootDirectory)) {}
+
+bool AudioClipLoader::IsValidKey(std::string_view key) const {
+  if (!IsSafeKey(key)) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(std::filesystem::path(root_) / std::string(key), ec);
+}
+
+AudioClipHandle AudioClipLoader::LoadClipAsync(std::string key) {
+  auto state = std::make_shared<detail::ClipLoadState>();
+  state->key = key;
+  if (!Engine::HasCurrent()) {
+    Log::Error("AudioClipLoader: no running engine to load '" + key + "' on");
+    state->status = LoadStatus::Failed;
+    state->error = "no engine";
+    state->done = true;
+    return AudioClipHandle(state);
+  }
+  std::string root = root_;
+  Engine::Current().Post([state, root] {
+    if (state->released) return;
+    const std::string& k = state->key;
+    std::string error;
+    if (!IsSafeKey(k)) {
+      error = "'" + k + "' is not a clip reference";
+    } else {
+      const std::filesystem::path path = std::filesystem::path(root) / k;
+      std::error_code ec;
+      const std::uintmax_t size = std::filesystem::file_size(path, ec);
+      std::ifstream in(path, std::ios::binary);
+      if (ec || !in) {
+        error = path.string() + ": cannot be read";
+      } else if (size > kMaxClipFileBytes) {
+        error = path.string() + ": too large for a clip";
+      } else {
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        DecodeResult r = DecodeAudio(bytes, k);
+        if (r.clip) state->result = std::move(r.clip);
+        else error = r.error + " (" + path.string() + ")";
+      }
+    }
+    if (state->result) {
+      state->status = LoadStatus::Succeeded;
+    } else {
+      state->status = LoadStatus::Failed;
+      state->error = error;
+      Log::Warning("AudioClipLoader: " + error);
+    }
+    Finish(state);
+  });
+  return AudioClipHandle(state);
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/render/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+namespace {
+const std::string kNoState;
+
+GameObject* FindPart(GameObject& o, const std::string& name) {
+  for (std::size_t i = 0; i < o.ChildCount(); ++i) {
+    GameObject& c = o.Child(i);
+    if (c.IsDestroyed()) continue;
+    if (c.Name() == name) return &c;
+    if (GameObject* deeper = FindPart(c, name)) return deeper;
+  }
+  return nullptr;
+}
+}  // namespace
+
+const AnimationState* AnimationSet::Idle() const {
+  for (const auto& s : states)
+    if (s.trigger.empty()) return &s;
+  return states.empty() ? nullptr : &states.front();
+}
+
+const AnimationState* AnimationSet::ForTrigger(const std::string& trigger) const {
+  for (const auto& s : states)
+    if (!s.trigger.empty() && s.trigger == trigger) return &s;
+  return nullptr;
+}
+
+void Animator::SetAnimationSet(std::shared_ptr<const AnimationSet> set) {
+  set_ = std::move(set);
+  triggers_.clear();
+  state_ = nullptr;
+  stateTime_ = 0;
+  if (set_) Enter(set_->Idle());
+}
+
+void Animator::SetTrigger(const std::string& name) {
+  if (std::find(triggers_.begin(), triggers_.end(), name) == triggers_.end()) triggers_.push_back(name);
+}
+
+void Animator::ResetTrigger(const std::string& name) { std::erase(triggers_, name); }
+
+const std::string& Animator::CurrentState() const { return state_ ? state_->name : kNoState; }
+
+void Animator::Enter(const AnimationState* state) {
+  state_ = state;
+  stateTime_ = 0;
+  if (state) ++statesEntered_;
+}
+
+void Animator::Update() { Advance(Engine::Current().Frame().gameDelta); }
+
+void Animator::Advance(double dt) {
+  if (!set_) return;
+  // Pending triggers are consumed together: one that names a state starts it once.
+  for (const std::string& t : triggers_)
+    if (const AnimationState* s = set_->ForTrigger(t)) {
+      Enter(s);
+      break;
+    }
+  triggers_.clear();
+  stateTime_ += static_cast<float>(dt) * speed;
+  if (state_ && !state_->trigger.empty() && stateTime_ >= state_->duration) Enter(set_->Idle());
+  Apply(CurrentPose());
+}
+
+Pose Animator::CurrentPose() const {
+  Pose p;
+  if (!state_) return p;
+  const AnimationState& s = *state_;
+  float phase = 2 * std::numbers::pi_v<float> * s.frequency * stateTime_;
+  // A triggered move rises and settles over its play; idle keeps its lean.
+  float envelope = s.trigger.empty() || s.duration <= 0 ? 1.0f : std::sin(std::numbers::pi_v<float> * Clamp01(stateTime_ / s.duration));
+  float wave = std::sin(phase);
+  p.bodyOffsetY = s.bob * (0.5f + 0.5f * wave);
+  p.bodyLean = s.lean * envelope;
+  p.headTilt = s.lean * 0.5f * envelope + 2 * std::sin(phase * 0.5f);
+  p.armLeft = s.armSwing * wave;
+  p.armRight = -s.armSwing * wave;
+  p.legLeft = s.legSwing * wave;
+  p.legRight = -s.legSwing * wave;
+  return p;
+}
+
+void Animator::Apply(const Pose& pose) {
+  GameObject& o = Owner();
+  GameObject* body = FindPart(o, "Body");
+  GameObject* head = FindPart(o, "Head");
+  GameObject* parts[4] = {FindPart(o, "ArmLeft"), FindPart(o, "ArmRight"), FindPart(o, "LegLeft"), FindPart(o, "LegRight")};
+  if (!rest_.captured) {
+    rest_.captured = true;
+    if (body) { rest_.bodyY = body->LocalPosition().y; rest_.body = body->LocalRotation(); }
+    if (head) rest_.head = head->LocalRotation();
+    float* rests[4] = {&rest_.armL, &rest_.armR, &rest_.legL, &rest_.legR};
+    for (int i = 0; i < 4; ++i)
+      if (parts[i]) *rests[i] = parts[i]->LocalRotation();
+  }
+  if (body) {
+    Vec3 p = body->LocalPosition();
+    body->SetLocalPosition({p.x, rest_.bodyY + pose.bodyOffsetY, p.z});
+    body->SetLocalRotation(rest_.body + pose.bodyLean);
+  }
+  if (head) head->SetLocalRotation(rest_.head + pose.headTilt);
+  const float rests[4] = {rest_.armL, rest_.armR, rest_.legL, rest_.legR};
+  const float angles[4] = {pose.armLeft, pose.armRight, pose.legLeft, pose.legRight};
+  for (int i = 0; i < 4; ++i)
+    if (parts[i]) parts[i]->SetLocalRotation(rests[i] + angles[i]);
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/ui/Screen.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine::ui {
+
+namespace {
+Vec2 g_size = kReferenceResolution;
+}
+
+void Screen::SetSize(Vec2 windowSize) {
+  g_size = windowSize;
+  if (!Engine::HasCurrent()) return;
+  for (auto& root : Engine::Current().Roots())
+    if (!root->IsDestroyed())
+      if (auto* canvas = root->GetComponent<Canvas>()) canvas->Sync();
+}
+
+Vec2 Screen::Size() { return g_size; }
+
+Letterbox Screen::ComputeLetterbox(Vec2 windowSize) {
+  Letterbox lb;
+  if (!(windowSize.x > 0) || !(windowSize.y > 0)) return lb;
+  float width = windowSize.x, height = windowSize.y;
+  // Portrait 9:16: whichever side is short for that shape decides the size.
+  if (width * kReferenceResolution.y > height * kReferenceResolution.x) width = height * kReferenceResolution.x / kReferenceResolution.y;
+  else height = width * kReferenceResolution.y / kReferenceResolution.x;
+  lb.area = {(windowSize.x - width) * 0.5f, (windowSize.y - height) * 0.5f, width, height};
+  lb.scale = width / kReferenceResolution.x;
+  return lb;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,21 @@
+#pragma once
+// The game's data assets: which kinds exist, what names they may refer to, and the one load
+// at start-up. A load with errors stops start-up (the caller exits with status 1).
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetLoader.h"
+
+namespace CodeBase {
+
+// Registers every data-asset kind of the game, the prefabs assets may name and the name sets
+// ("scene", ...) they are checked against. Each asset type adds its line here.
+void ConfigureDataLoader(engine::AssetLoader& loader);
+
+// Loads every asset below `dir`, logs each problem, and on a clean load installs the result as
+// engine::AssetDatabase::Shared(). Returns the errors (empty: start-up may go on).
+std::vector<std::string> LoadGameData(const std::filesystem::path& dir);
+std::filesystem::path DefaultDataDirectory();  // assets/data of the source tree
+
+}  // namespace CodeBase

@@ -1,0 +1,40 @@
+#pragma once
+// Loads the progress record once at start-up and writes all of it back on every save, under
+// the one preference key the game uses.
+#include <memory>
+#include <string>
+
+#include "CodeBase/Progress/Progress.h"
+#include "engine/Event.h"
+
+namespace engine {
+class PreferenceStore;
+}
+
+namespace CodeBase {
+
+class SaveLoadServive {
+ public:
+  SaveLoadServive();  // on engine::PreferenceStore::Shared()
+  explicit SaveLoadServive(engine::PreferenceStore& store);
+
+  // Fills Progress from the store: a new record when nothing is stored. A stored text that
+  // cannot be read (or only in part) is kept aside beside the store, and start-up goes on.
+  void LoadProgress();
+  // Raises onSave (its handlers write into the record), then stores and flushes the record.
+  void Save();
+
+  // The live record; null before LoadProgress. Replaced only by LoadProgress, so a reference
+  // taken afterwards stays valid for the run.
+  CodeBase::Progress* Progress() const { return progress_.get(); }
+  void SetProgress(const CodeBase::Progress& value);
+
+  engine::Event<> onSave;
+
+ private:
+  const std::string _progressKey;
+  engine::PreferenceStore& store_;
+  std::unique_ptr<CodeBase::Progress> progress_;
+};
+
+}  // namespace CodeBase

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/audio/AudioSource.h"
+
+using namespace engine;
+
+namespace {
+struct LoaderFixture : ::testing::Test {
+  Engine engine;
+  AudioClipLoader loader{BLOGGER_TEST_DATA_DIR};
+  void Frame() { engine.Step(1.0 / 60); }
+};
+}  // namespace
+
+TEST_F(LoaderFixture, KeysMustNameAClipInsideTheRoot) {
+  struct Case {
+    const char* key;
+    bool valid;
+  } cases[] = {
+      {"audio/tone.wav", true}, {"audio/tone.ogg", true}, {"audio/TONE.wav", false},  // missing file
+      {"audio/../audio/tone.wav", false}, {"/audio/tone.wav", false}, {"audio//tone.wav", false},
+      {"./audio/tone.wav", false}, {"audio\\tone.wav", false}, {"audio/tone.mp3", false},
+      {"audio", false}, {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(loader.IsValidKey(c.key), c.valid) << c.key;
+}
+
+TEST_F(LoaderFixture, LoadCompletesNextFrameAndLateHandlersToo) {
+  std::vector<std::string> trace;
+  AudioClipHandle h = loader.LoadClipAsync("audio/tone.wav");
+  EXPECT_TRUE(h.IsValid());
+  EXPECT_FALSE(h.IsDone());
+  EXPECT_EQ(h.Status(), LoadStatus::None);
+  h.Completed([&](AudioClipHandle done) { trace.push_back("early " + std::to_string(done.IsDone())); });
+  EXPECT_TRUE(trace.empty());
+
+  Frame();
+  ASSERT_TRUE(h.IsDone());
+  EXPECT_EQ(h.Status(), LoadStatus::Succeeded);
+  ASSERT_TRUE(h.Result());
+  EXPECT_EQ(h.Result()->SampleRate(), 8000);
+  EXPECT_EQ(h.Result()->Frames(), 800u);
+  EXPECT_EQ(trace, std::vector<std::string>{"early 1"});
+
+  h.Completed([&](AudioClipHandle) { trace.push_back("late"); });
+  EXPECT_EQ(trace.size(), 1u);  // never inside the call
+  Frame();
+  EXPECT_EQ(trace.back(), "late");
+  EXPECT_EQ(trace.size(), 2u);
+}
+
+TEST_F(LoaderFixture, FailedLoadsReportAndWarn) {
+  LogCapture log;
+  struct Case {
+    const char* key;
+    const char* reason;
+  } cases[] = {{"audio/missing.ogg", "cannot be read"}, {"audio/broken.ogg", "Ogg Vorbis"}, {"../x.wav", "not a clip"}};
+  for (const Case& c : cases) {
+    AudioClipHandle h = loader.LoadClipAsync(c.key);
+    bool called = false;
+    h.Completed([&](AudioClipHandle) { called = true; });
+    Frame();
+    EXPECT_TRUE(h.IsDone()) << c.key;
+    EXPECT_EQ(h.Status(), LoadStatus::Failed) << c.key;
+    EXPECT_FALSE(h.Result()) << c.key;
+    EXPECT_TRUE(called) << c.key;
+    EXPECT_NE(h.Error().find(c.reason), std::string::npos) << h.Error();
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+}
+
+TEST_F(LoaderFixture, ReleaseInvalidatesEveryCopyButNotAPlayingVoice) {
+  AudioMixer mixer;
+  AudioSource& src = GameObject::Create("p").AddComponent<AudioSource>();
+  src.SetOutput(&mixer, AudioGroup::Music);
+
+  AudioClipHandle h = loader.LoadClipAsync("audio/tone.wav");
+  AudioClipHandle copy = h;
+  Frame();
+  src.SetClip(h.Result());
+  src.Play();
+  copy.Release();
+  EXPECT_FALSE(h.IsValid());
+  EXPECT_FALSE(h.Result());
+  std::vector<float> out(2 * 64);
+  mixer.Mix(out.data(), 64);
+  EXPECT_NE(out[2 * 10], 0.0f);  // the player still holds the samples
+
+  // Released before it finished: nothing is decoded and no handler runs.
+  AudioClipHandle early = loader.LoadClipAsync("audio/tone.ogg");
+  bool called = false;
+  early.Completed([&](AudioClipHandle) { called = true; });
+  early.Release();
+  Frame();
+  EXPECT_FALSE(called);
+  EXPECT_FALSE(early.IsDone());
+  src.SetClip(nullptr);
+}
+
+TEST_F(LoaderFixture, RoutinesCanWaitOnALoad) {
+  struct Waiter : Component {
+    bool resumed = false;
+    Routine Run(AudioClipHandle h) {
+      co_await Wait(h.Operation());
+      resumed = h.Status() == LoadStatus::Succeeded;
+    }
+  };
+  auto& w = GameObject::Create("w").AddComponent<Waiter>();
+  w.StartRoutine(w.Run(loader.LoadClipAsync("audio/tone.ogg")));
+  EXPECT_FALSE(w.resumed);
+  Frame();  // phase 3 finishes the load, phase 5 resumes the routine
+  EXPECT_TRUE(w.resumed);
+}

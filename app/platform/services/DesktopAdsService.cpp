@@ -35,25 +35,17 @@ DesktopAdsService::~DesktopAdsService() {
   if (engine::GameObject* obj = pumpObject_.Get()) engine::Destroy(obj);
 }
 
-void DesktopAdsService::ShowInterstitial() {
-  if (!interstitialReady_ || ad_.open) {
-    engine::Log::Debug("Ads: no interstitial advertisement is ready");
+void DesktopAdsService::ShowInterstitial() { Open(engine::AdType::Interstitial, interstitialReady_); }
+
+void DesktopAdsService::ShowRewarded() { Open(engine::AdType::Rewarded, rewardedReady_); }
+
+void DesktopAdsService::Open(engine::AdType type, bool& ready) {
+  if (!ready || ad_.open) {
+    engine::Log::Debug(type == engine::AdType::Rewarded ? "Ads: no rewarded advertisement is ready"
+                                                        : "Ads: no interstitial advertisement is ready");
     return;
   }
-  interstitialReady_ = false;
-  Open(engine::AdType::Interstitial);
-}
-
-void DesktopAdsService::ShowRewarded() {
-  if (!rewardedReady_ || ad_.open) {
-    engine::Log::Debug("Ads: no rewarded advertisement is ready");
-    return;
-  }
-  rewardedReady_ = false;
-  Open(engine::AdType::Rewarded);
-}
-
-void DesktopAdsService::Open(engine::AdType type) {
+  ready = false;
   ad_ = SimulatedAd{};
   ad_.open = true;
   ad_.type = type;

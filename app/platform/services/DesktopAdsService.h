@@ -39,7 +39,8 @@ class DesktopAdsService final : public engine::AdsService {
 
  private:
   class Pump;
-  void Open(engine::AdType type);
+  // Opens the advertisement when one of its kind is loaded and none is showing.
+  void Open(engine::AdType type, bool& ready);
   void Advance(double realDelta);
   void Redraw();
   void PostReport(void (*report)(DesktopAdsService&));

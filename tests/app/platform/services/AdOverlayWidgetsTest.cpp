@@ -4,9 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "platform/services/DesktopAdsService.h"
 
 using engine::Vec2;
@@ -122,6 +124,27 @@ TEST_F(AdOverlayWidgetsTest, BannerStripFollowsItsPositionAndVisibility) {
   EXPECT_FLOAT_EQ(corners[0].y, 0);
   ads->HideBanner(id);
   EXPECT_FALSE(banner->ActiveSelf());
+}
+
+TEST_F(AdOverlayWidgetsTest, DrawnLastWithItsTitleCountdownAndCloseButton) {
+  ads->ShowRewarded();
+  engine::DrawList list;
+  engine::ui::BuildDrawList(e, {540, 960}, list);
+  engine::ui::Screen::SetSize(engine::ui::kReferenceResolution);
+  std::vector<std::string> texts;
+  for (const auto& c : list.commands)
+    if (c.kind == engine::DrawCommand::Kind::Text) texts.push_back(c.text);
+  ASSERT_GE(texts.size(), 4u);
+  const std::vector<std::string> last(texts.end() - 4, texts.end());
+  EXPECT_EQ(last[0], "Advertisement");
+  EXPECT_EQ(last[2], "5");
+  EXPECT_EQ(last[3], "Close");
+  // The dimmed backdrop behind the card.
+  bool backdrop = false;
+  for (const auto& c : list.commands)
+    if (c.kind == engine::DrawCommand::Kind::Geometry && !c.vertices.empty() && c.vertices[0].color.a == 0.6f)
+      backdrop = true;
+  EXPECT_TRUE(backdrop);
 }
 
 }  // namespace

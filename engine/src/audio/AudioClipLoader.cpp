@@ -76,6 +76,22 @@ void AudioClipHandle::Release() {
   state_->handlers.clear();
 }
 
+static DecodeResult ReadClip(const std::string& root, const std::string& key) {
+  if (!IsSafeKey(key)) return {nullptr, "'" + key + "' is not a clip reference"};
+  const std::filesystem::path path = std::filesystem::path(root) / key;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  std::ifstream in(path, std::ios::binary);
+  if (ec || !in) return {nullptr, path.string() + ": cannot be read"};
+  if (size > kMaxClipFileBytes) return {nullptr, path.string() + ": too large for a clip"};
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  DecodeResult r = DecodeAudio(bytes, key);
+  if (!r.clip) r.error += " (" + path.string() + ")";
+  return r;
+}
+
+DecodeResult AudioClipLoader::LoadClipNow(const std::string& key) const { return ReadClip(root_, key); }
+
 AudioClipLoader::AudioClipLoader(std::string rootDirectory) : root_(std::move(rootDirectory)) {}
 
 bool AudioClipLoader::IsValidKey(std::string_view key) const {
@@ -97,32 +113,14 @@ AudioClipHandle AudioClipLoader::LoadClipAsync(std::string key) {
   std::string root = root_;
   Engine::Current().Post([state, root] {
     if (state->released) return;
-    const std::string& k = state->key;
-    std::string error;
-    if (!IsSafeKey(k)) {
-      error = "'" + k + "' is not a clip reference";
-    } else {
-      const std::filesystem::path path = std::filesystem::path(root) / k;
-      std::error_code ec;
-      const std::uintmax_t size = std::filesystem::file_size(path, ec);
-      std::ifstream in(path, std::ios::binary);
-      if (ec || !in) {
-        error = path.string() + ": cannot be read";
-      } else if (size > kMaxClipFileBytes) {
-        error = path.string() + ": too large for a clip";
-      } else {
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        DecodeResult r = DecodeAudio(bytes, k);
-        if (r.clip) state->result = std::move(r.clip);
-        else error = r.error + " (" + path.string() + ")";
-      }
-    }
-    if (state->result) {
+    DecodeResult r = ReadClip(root, state->key);
+    if (r.clip) {
+      state->result = std::move(r.clip);
       state->status = LoadStatus::Succeeded;
     } else {
       state->status = LoadStatus::Failed;
-      state->error = error;
-      Log::Warning("AudioClipLoader: " + error);
+      state->error = r.error;
+      Log::Warning("AudioClipLoader: " + r.error);
     }
     Finish(state);
   });

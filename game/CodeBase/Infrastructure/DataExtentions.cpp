@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 #include "engine/Math.h"
 
@@ -52,13 +51,14 @@ std::string TwoDecimals(std::string digits, int intDigits, bool negative) {
 struct Scale {
   const char* suffix;
   int decimals;  // the divisor is 10^decimals
+  double divisor;
 };
 
 Scale ScaleFor(double magnitude) {
-  if (magnitude >= 1e9) return {"B", 9};
-  if (magnitude >= 1e6) return {"M", 6};
-  if (magnitude >= 1e3) return {"K", 3};
-  return {"", 0};
+  if (magnitude >= 1e9) return {"B", 9, 1e9};
+  if (magnitude >= 1e6) return {"M", 6, 1e6};
+  if (magnitude >= 1e3) return {"K", 3, 1e3};
+  return {"", 0, 1};
 }
 
 std::string Pad2(std::int64_t v) {
@@ -81,14 +81,17 @@ std::string ToCounter(double number) {
   if (std::isnan(number)) return "NaN";
   if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
   const Scale s = ScaleFor(number);
-  const double value = number / std::pow(10.0, s.decimals);
+  const double value = number / s.divisor;
   // The value's first 15 significant digits, then two decimals by decimal rounding.
   char buf[40];
   auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
   std::string text(buf, r.ptr);
   const std::size_t e = text.find('e');
   std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
-  const int exponent = std::atoi(text.c_str() + e + 1);
+  int exponent = 0;
+  const char* expBegin = text.c_str() + e + 1;
+  if (*expBegin == '+') ++expBegin;
+  std::from_chars(expBegin, text.c_str() + text.size(), exponent);
   return TwoDecimals(std::move(digits), exponent + 1, value < 0) + s.suffix;
 }
 

@@ -16,6 +16,9 @@ void ConfigureDataLoader(engine::AssetLoader& loader);
 // Loads every asset below `dir`, logs each problem, and on a clean load installs the result as
 // engine::AssetDatabase::Shared(). Returns the errors (empty: start-up may go on).
 std::vector<std::string> LoadGameData(const std::filesystem::path& dir);
+// The sprite registry from assets/sprites, unless something filled it already (data assets name
+// sprites, so it comes first). False when its index is malformed.
+bool LoadSprites();
 std::filesystem::path DefaultDataDirectory();  // assets/data of the source tree
 
 }  // namespace CodeBase

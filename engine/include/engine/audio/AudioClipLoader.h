@@ -10,6 +10,7 @@
 
 #include "engine/Routine.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDecode.h"
 
 namespace engine {
 
@@ -63,6 +64,8 @@ class AudioClipLoader {
   // ending in .wav or .ogg, of a file that exists.
   bool IsValidKey(std::string_view key) const;
   AudioClipHandle LoadClipAsync(std::string key);
+  // Reads and decodes at once, for the few short clips a scene holds from the start.
+  DecodeResult LoadClipNow(const std::string& key) const;
   void Release(AudioClipHandle& handle) { handle.Release(); }
   const std::string& Root() const { return root_; }
 

@@ -1,0 +1,82 @@
+#include "CodeBase/Infrastructure/AudioPoolerData.h"
+
+#include "engine/Log.h"
+#include "engine/assets/AssetReader.h"
+
+namespace CodeBase {
+
+namespace {
+
+const std::initializer_list<std::string_view> kSoundNames = {
+    "Farting", "Spaghetti", "PumpUp",      "Guitar",       "GuitarFail", "CounterAdd", "LikeAdd",
+    "Click",   "Victory",   "DanceFail",   "DanceSuccess", "Buy",        "NoMoney",    "BoosterGive",
+    "BoosterApply", "Message", "Claim",    "LevelUp",      "FishingSuccess"};
+const std::initializer_list<std::string_view> kMusicNames = {"Loading", "Spaghetti", "Guitar",
+                                                                 "Pump",    "Dance",     "Fishing"};
+
+std::string_view NameOf(std::initializer_list<std::string_view> names, int i) { return *(names.begin() + i); }
+
+// A clip name must be a readable reference below assets/.
+void CheckClip(engine::AssetReader& r, std::string_view field, const std::string& name) {
+  static const engine::AudioClipLoader shipped(BLOGGER_ASSETS_DIR);
+  if (name.empty()) r.Error(field, "missing (the name of an audio clip)");
+  else if (!shipped.IsValidKey(name)) r.Error(field, "no audio clip named \"" + name + "\"");
+}
+
+}  // namespace
+
+void AudioPoolerData::Read(engine::AssetReader& r) {
+  _crossfadeDuration = r.Float("_crossfadeDuration", 0.4f, 0.05f, 2.0f);
+  _cacheSize = r.Int("_cacheSize", 3, 1, 6);
+  _music = r.List<AudioPooler::Music>("_music", [](engine::AssetReader& item) {
+    AudioPooler::Music m;
+    m.musicType = item.Enum<MusicType>("musicType", MusicType::Loading, kMusicNames);
+    m.musicReference = item.String("musicReference");
+    CheckClip(item, "musicReference", m.musicReference);
+    m.musicVolume = item.Float("musicVolume", 1.0f, 0.0f, 1.0f);
+    return m;
+  });
+  _breakSpaghettiClips = r.StringList("_breakSpaghettiClips");
+  for (std::size_t i = 0; i < _breakSpaghettiClips.size(); ++i)
+    CheckClip(r, "_breakSpaghettiClips[" + std::to_string(i) + "]", _breakSpaghettiClips[i]);
+  _sounds = r.List<SoundClip>("_sounds", [](engine::AssetReader& item) {
+    SoundClip s;
+    s.soundType = item.Enum<SoundType>("soundType", SoundType::Farting, kSoundNames);
+    s.clip = item.String("clip");
+    CheckClip(item, "clip", s.clip);
+    return s;
+  });
+
+  // The game plays every sound and every track; one without an entry would stay silent.
+  for (int t = 0; t < static_cast<int>(kSoundNames.size()); ++t) {
+    if (static_cast<SoundType>(t) == SoundType::Spaghetti) continue;
+    bool found = false;
+    for (const SoundClip& s : _sounds) found = found || s.soundType == static_cast<SoundType>(t);
+    if (!found) r.Warning("_sounds", "no entry for " + std::string(NameOf(kSoundNames, t)));
+  }
+  if (_breakSpaghettiClips.empty()) r.Warning("_breakSpaghettiClips", "empty: the spaghetti sound stays silent");
+  for (int t = 0; t < static_cast<int>(kMusicNames.size()); ++t) {
+    bool found = false;
+    for (const AudioPooler::Music& m : _music) found = found || m.musicType == static_cast<MusicType>(t);
+    if (!found) r.Warning("_music", "no entry for " + std::string(NameOf(kMusicNames, t)));
+  }
+}
+
+void AudioPoolerData::ApplyTo(AudioPooler& pooler, const engine::AudioClipLoader& loader) const {
+  auto read = [&](const std::string& key, const std::string& field) -> std::shared_ptr<const engine::AudioClip> {
+    engine::DecodeResult r = loader.LoadClipNow(key);
+    if (!r.clip) engine::Log::Error(FileName() + ": " + field + ": " + r.error);
+    return r.clip;
+  };
+  pooler._crossfadeDuration = _crossfadeDuration;
+  pooler._cacheSize = _cacheSize;
+  pooler._music = _music;
+  pooler._breakSpaghettiClips.clear();
+  for (std::size_t i = 0; i < _breakSpaghettiClips.size(); ++i)
+    pooler._breakSpaghettiClips.push_back(read(_breakSpaghettiClips[i], "_breakSpaghettiClips[" + std::to_string(i) + "]"));
+  pooler._sounds.clear();
+  for (std::size_t i = 0; i < _sounds.size(); ++i)
+    pooler._sounds.push_back({_sounds[i].soundType, read(_sounds[i].clip, "_sounds[" + std::to_string(i) + "].clip")});
+}
+
+}  // namespace CodeBase

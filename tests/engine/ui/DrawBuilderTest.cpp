@@ -148,7 +148,7 @@ TEST_F(DrawBuilderTest, SlicedImagesKeepTheirBordersAndWorldSpritesComeFirst) {
   EXPECT_EQ(v[2].position - v[0].position, (Vec2{30, 20}));
   EXPECT_EQ(v[2].uv, (Vec2{0.3f, 0.8f}));
   // Smaller than its borders, a card shrinks them in proportion.
-  img.Rect()->SetSizeDelta({30, 30});
+  img.GetRectTransform()->SetSizeDelta({30, 30});
   DrawList smallList = Build();
   auto small = Of(smallList, DrawCommand::Kind::Geometry)[1];
   EXPECT_EQ(small->vertices[2].position - small->vertices[0].position, (Vec2{15, 10}));

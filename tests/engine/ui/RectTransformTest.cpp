@@ -134,6 +134,8 @@ TEST_F(RectTransformTest, CanvasFillsTheLargestCentredPortraitRectangle) {
     ExpectNear(child.Owner().Position().XY(), c.area.Center() + Vec2{0, 120 * c.scale}, "child");
     Destroy(&child.Owner());
   }
+  Screen::SetSize({0, 0});  // minimised: the last real size stays
+  EXPECT_EQ(Screen::Size(), (Vec2{1080, 3840}));
 }
 
 TEST_F(RectTransformTest, LayoutGroupsPlaceActiveChildrenInSiblingOrder) {

@@ -13,7 +13,7 @@ class Graphic : public Component {
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;
 
-  RectTransform* Rect() const;
+  RectTransform* GetRectTransform() const;
   // Colour with the alpha of every enabled canvas group above multiplied in.
   Color EffectiveColor() const;
 };

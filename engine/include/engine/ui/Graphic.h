@@ -14,6 +14,7 @@ class Graphic : public Component {
   bool raycastTarget = true;
 
   RectTransform* GetRectTransform() const;
+  RectTransform* Rect() const { return GetRectTransform(); }
   // Colour with the alpha of every enabled canvas group above multiplied in.
   Color EffectiveColor() const;
 };

@@ -118,6 +118,12 @@ TEST_F(DrawBuilderTest, DrawsDepthFirstWithGroupAlphaAndThePressedDrop) {
   EXPECT_EQ(t.boxMin, (Vec2{220, 455}));
   EXPECT_EQ(t.boxMax, (Vec2{320, 505}));
   EXPECT_FLOAT_EQ(list.commands[4].vertices[0].color.g, 1);  // the later sibling is on top
+  // Nested groups multiply.
+  auto& inner = button.Owner().AddComponent<CanvasGroup>();
+  inner.SetAlpha(0.5f);
+  DrawList faded = Build({540, 960});
+  EXPECT_FLOAT_EQ(faded.commands[3].color.a, 0.25f);
+  inner.SetEnabled(false);
 
   // Held down, the button and its label sink 4 reference pixels.
   input.Down({300, 480});  // beside the small square on top

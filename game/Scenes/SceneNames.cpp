@@ -1,15 +1,14 @@
 #include "Scenes/SceneNames.h"
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
 
 namespace Scenes {
 
 void RegisterAll() {
   auto& scenes = engine::Engine::Current().Scenes();
-  scenes.Register(kStartup, [] { engine::GameObject::Create("Bootstrap"); });
-  scenes.Register(kHome, [] { engine::GameObject::Create("Room"); });
-  scenes.Register(kForest, [] { engine::GameObject::Create("Forest"); });
+  scenes.Register(kStartup, BuildStartupScene);
+  scenes.Register(kHome, BuildHomeScene);
+  scenes.Register(kForest, BuildForestScene);
 }
 
 }  // namespace Scenes

@@ -7,4 +7,9 @@ inline constexpr const char* kForest = "Forest";
 
 // Registers every scene's assembly with the current engine.
 void RegisterAll();
+
+// The assembly of each scene (one file each).
+void BuildStartupScene();
+void BuildHomeScene();
+void BuildForestScene();
 }  // namespace Scenes

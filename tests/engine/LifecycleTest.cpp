@@ -199,3 +199,22 @@ TEST(LifecycleTest, WorldTransformThroughRotatedScaledParent) {
   EXPECT_NEAR(c.LocalPosition().x, 2, 1e-5);
   EXPECT_NEAR(c.LocalPosition().y, 0, 1e-5);
 }
+
+namespace {
+// A component with members named like Object's own, as the renderers have.
+class Shadowing : public Component {
+ public:
+  struct Slot {};
+  int Generation = 0;
+};
+}  // namespace
+
+TEST(LifecycleTest, RefToATypeWhoseMembersShadowObjectNames) {
+  Engine e;
+  auto& go = GameObject::Create("s");
+  auto& c = go.AddComponent<Shadowing>();
+  Ref<Shadowing> r(&c);
+  EXPECT_EQ(r.Get(), &c);
+  Destroy(&go);
+  EXPECT_EQ(r.Get(), nullptr);
+}

@@ -39,8 +39,10 @@ class Ref {
   Ref(std::nullptr_t) {}
   Ref(T* obj) {  // NOLINT: implicit, like a pointer
     if (obj) {
-      slot_ = obj->Slot();
-      generation_ = obj->Generation();
+      // Through Object, so a member named Slot or Generation in T cannot hide these.
+      const Object* o = obj;
+      slot_ = o->Slot();
+      generation_ = o->Generation();
     }
   }
   template <class U>

@@ -13,6 +13,8 @@ std::shared_ptr<PreferenceStore>& SharedSlot() {
 
 PreferenceStore& PreferenceStore::Shared() { return *SharedSlot(); }
 
+std::shared_ptr<PreferenceStore> PreferenceStore::SharedHandle() { return SharedSlot(); }
+
 void PreferenceStore::SetShared(std::shared_ptr<PreferenceStore> store) {
   SharedSlot() = store ? std::move(store) : std::make_shared<MemoryPreferenceStore>();
 }

@@ -26,7 +26,7 @@ engine::Prefab IconPrefab(std::string name, std::string sprite) {
 
 }  // namespace
 
-engine::Prefab MoneyEffectPrefab() { return IconPrefab("MoneyEffect", "icons/money"); }
-engine::Prefab CoinsEffectPrefab() { return IconPrefab("CoinsEffect", "icons/coin"); }
+engine::Prefab MoneyEffectPrefab() { return IconPrefab("MoneyEffect", "icon_money"); }
+engine::Prefab CoinsEffectPrefab() { return IconPrefab("CoinsEffect", "icon_coin"); }
 
 }  // namespace CodeBase

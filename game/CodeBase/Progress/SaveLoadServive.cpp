@@ -6,7 +6,8 @@
 
 namespace CodeBase {
 
-SaveLoadServive::SaveLoadServive() : SaveLoadServive(engine::PreferenceStore::Shared()) {}
+SaveLoadServive::SaveLoadServive()
+    : _progressKey("progress"), held_(engine::PreferenceStore::SharedHandle()), store_(*held_) {}
 
 SaveLoadServive::SaveLoadServive(engine::PreferenceStore& store) : _progressKey("progress"), store_(store) {}
 

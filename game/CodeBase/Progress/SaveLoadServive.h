@@ -33,6 +33,7 @@ class SaveLoadServive {
 
  private:
   const std::string _progressKey;
+  std::shared_ptr<engine::PreferenceStore> held_;  // the shared store, kept while this service lives
   engine::PreferenceStore& store_;
   std::unique_ptr<CodeBase::Progress> progress_;
 };

@@ -57,6 +57,9 @@ TEST(TweenLoopTest, EndlessLoopsRunOnAndNeverComplete) {
   e.Step(0.25);
   EXPECT_FLOAT_EQ(v, 1.0f);
   EXPECT_TRUE(t.IsActive());
+  t.Complete();  // ends the current play (a backward one) and stops, without completing
+  EXPECT_FLOAT_EQ(v, 0.0f);
+  EXPECT_FALSE(t.IsActive());
   EXPECT_FALSE(completed);
 }
 

@@ -24,6 +24,8 @@ class PreferenceStore {
 
   // The store the game uses. Until the platform installs one, a store in memory (nothing survives).
   static PreferenceStore& Shared();
+  // The same, held: a long-lived user keeps its store even if another is installed later.
+  static std::shared_ptr<PreferenceStore> SharedHandle();
   static void SetShared(std::shared_ptr<PreferenceStore> store);  // null: back to the memory store
 };
 

@@ -56,10 +56,12 @@ class Tweens {
   void Step(const FrameTime& frame);
   std::size_t ActiveCount() const;
   std::uint32_t Serial() const { return serial_; }
+
+ private:
+  friend class Tween;
   Tween Add(std::unique_ptr<TweenTarget> target, float duration);
   detail::TweenNode* Resolve(std::uint32_t slot, std::uint32_t generation) const;
   detail::TweenNode& NewNode();
-
   template <class T>
   static std::unique_ptr<TweenTarget> MakeTarget(Object* guard, std::function<T()> get, std::function<void(T)> set,
                                                  T end, std::optional<T> start) {
@@ -67,8 +69,6 @@ class Tweens {
     t->Guard(guard);
     return t;
   }
-
- private:
   void Compact();
 
   std::uint32_t serial_;

@@ -1,0 +1,303 @@
+#include "platform/Desktop.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/localisation/Localization.h"
+#include "engine/ui/DrawBuilder.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "platform/DrawListRenderer.h"
+#include "platform/Script.h"
+#include "platform/ScriptRunner.h"
+#include "platform/SpriteCache.h"
+#include "platform/SystemLocale.h"
+#include "platform/TextCache.h"
+
+namespace platform {
+
+namespace {
+
+std::string AssetsDir() {
+  if (const char* dir = std::getenv("BLOGGER_ASSETS_DIR"); dir && *dir) return dir;
+  return BLOGGER_ASSETS_DIR;
+}
+
+}  // namespace
+
+Desktop::Desktop(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
+
+Desktop::~Desktop() {
+  pointers_.Uninstall();
+  drawer_.reset();
+  text_.reset();
+  sprites_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (ttfStarted_) TTF_Quit();
+  if (imgStarted_) IMG_Quit();
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool Desktop::Open(std::string& error) {
+  engine::AppOptions& app = commandLine_.app;
+  if (app.headless) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const char* audio = std::getenv("SDL_AUDIODRIVER");
+    if (!audio || !*audio) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  // Touch is mapped by itself; SDL's copies of it as mouse events would press twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("SDL cannot start its video: ") + SDL_GetError();
+    return false;
+  }
+  sdlStarted_ = true;
+  if (TTF_Init() != 0) {
+    error = std::string("SDL_ttf cannot start: ") + TTF_GetError();
+    return false;
+  }
+  ttfStarted_ = true;
+  IMG_Init(IMG_INIT_PNG);
+  imgStarted_ = true;
+
+  if (!commandLine_.dataDirGiven) {
+    char* pref = SDL_GetPrefPath("Blogger", "blogger");
+    if (!pref) {
+      error = std::string("no folder for the game's data (use --data-dir): ") + SDL_GetError();
+      return false;
+    }
+    app.dataDir = pref;
+    SDL_free(pref);
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(app.dataDir, ec);
+  if (!std::filesystem::is_directory(app.dataDir)) {
+    error = "the data directory " + app.dataDir + " cannot be created: " + ec.message();
+    return false;
+  }
+  app.assetsDir = AssetsDir();
+  engine::AppOptions::Current() = app;
+
+  if (app.seed) {
+    engine::Random::Shared().Seed(*app.seed);
+  } else {
+    std::random_device device;
+    const std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    engine::Random::Shared().Seed(seed);
+    engine::Log::Debug("Random seed " + std::to_string(seed));
+  }
+
+  window_ = SDL_CreateWindow("Blogger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+  if (!window_) {
+    error = std::string("the window cannot be opened: ") + SDL_GetError();
+    return false;
+  }
+  if (!app.headless) {
+    // A fixed step runs at full speed, so it does not wait for the display.
+    Uint32 flags = SDL_RENDERER_ACCELERATED;
+    if (app.realTime) flags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error = std::string("no renderer: ") + SDL_GetError();
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    engine::Log::Debug(std::string("Renderer ") + info.name);
+  }
+
+  text_ = std::make_unique<TextCache>(renderer_, TextCache::DefaultFontDir());
+  if (!text_->Check(error)) return false;
+  sprites_ = std::make_unique<SpriteCache>(renderer_);
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_, *sprites_, *text_);
+
+  const std::string spritesDir = app.assetsDir + "/sprites";
+  if (std::filesystem::exists(spritesDir + "/sprites.json") && !engine::ui::SpriteRegistry::Shared().LoadDirectory(spritesDir)) {
+    error = "the sprite list in " + spritesDir + " has errors (see above)";
+    return false;
+  }
+  std::vector<std::string> errors;
+  auto& loc = engine::Localization::Shared();
+  if (!loc.LoadDirectory(app.assetsDir + "/locales", &errors)) {
+    error = "the locales have errors:";
+    for (const std::string& e : errors) error += "\n  " + e;
+    return false;
+  }
+  loc.SetSelectedLocale(loc.ChooseInitialLocale(app.locale, PreferredLocales()));
+  return true;
+}
+
+engine::Engine::Options Desktop::EngineOptions() const {
+  engine::Engine::Options o;
+  if (commandLine_.app.realTime) o.timeSource = std::make_shared<engine::SteadyTimeSource>();
+  o.nominalStep = commandLine_.app.realTime ? 1.0 / 60.0 : commandLine_.app.fixedStep;
+  return o;
+}
+
+void Desktop::Attach(engine::Engine& engine) {
+  engine_ = &engine;
+  pointers_.Install(engine);
+  engine.SetRenderer([this] { Render(); });
+  engine::Localization::Shared().InitializationOperation();
+}
+
+engine::Vec2 Desktop::WindowSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Desktop::Render() {
+  engine::ui::BuildDrawList(*engine_, WindowSize(), list_);
+  drawer_->Render(list_);
+  SDL_RenderPresent(renderer_);
+  hasFrame_ = true;
+  if (++presented_ == 1) engine::Log::Debug("First frame presented");
+}
+
+void Desktop::Pointer(engine::ui::PointerEventType type, engine::Vec2 screen) {
+  pointers_.Enqueue({type, screen, 0});
+}
+
+void Desktop::SetPaused(bool paused) {
+  if (auto change = pause_.Set(paused)) engine_->QueueApplicationPause(*change);
+}
+
+bool Desktop::Paused() const { return pause_.Paused() && engine_->IsPaused(); }
+
+void Desktop::HandleEvent(const SDL_Event& e) {
+  if (auto change = pause_.OnEvent(e)) {
+    engine_->QueueApplicationPause(*change);
+    return;
+  }
+  const engine::Vec2 size = WindowSize();
+  auto toScreen = [&](float x, float y) { return engine::Vec2{x + 0.5f, size.y - y - 0.5f}; };
+  switch (e.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        pointers_.Down(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        pointers_.Up(toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), 0);
+      break;
+    case SDL_MOUSEMOTION:
+      if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+        pointers_.Move(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Finger positions are fractions of the window.
+      const engine::Vec2 p = toScreen(e.tfinger.x * size.x, e.tfinger.y * size.y);
+      auto it = fingers_.find(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) {
+        if (it == fingers_.end()) it = fingers_.emplace(e.tfinger.fingerId, nextFinger_++).first;
+        pointers_.Down(p, it->second);
+      } else if (it != fingers_.end()) {
+        if (e.type == SDL_FINGERMOTION) {
+          pointers_.Move(p, it->second);
+        } else {
+          pointers_.Up(p, it->second);
+          fingers_.erase(it);
+        }
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void Desktop::PumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void Desktop::RunFrame() {
+  PumpEvents();
+  if (quit_ || Paused()) return;
+  if (commandLine_.app.realTime) engine_->RunFrame();
+  else engine_->Step(commandLine_.app.fixedStep);
+}
+
+bool Desktop::Screenshot(const std::string& file, std::string& error) {
+  if (!hasFrame_) {
+    error = "no frame has been rendered yet";
+    return false;
+  }
+  // The presented buffer is gone; drawing the last list again gives the same pixels.
+  drawer_->Render(list_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    error = std::string("no memory for the screenshot: ") + SDL_GetError();
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+  if (!ok) error = std::string("the frame cannot be read: ") + SDL_GetError();
+  if (ok && IMG_SavePNG(surface, file.c_str()) != 0) {
+    error = "cannot write " + file + ": " + IMG_GetError();
+    ok = false;
+  }
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+int Desktop::Run() {
+  int code = 0;
+  if (commandLine_.script) {
+    Script script;
+    std::string error;
+    bool unreadable = false;
+    if (!LoadScript(*commandLine_.script, script, error, unreadable)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      code = unreadable ? 2 : ScriptRunner::kFailed;
+    } else {
+      ScriptRunner runner(*engine_, *this);
+      code = runner.Run(script);
+    }
+  } else {
+    while (!quit_) {
+      if (Paused()) {
+        // No frames while paused: sleep until the window says something.
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 250)) HandleEvent(e);
+        continue;
+      }
+      const Uint64 begin = SDL_GetPerformanceCounter();
+      RunFrame();
+      if (commandLine_.app.realTime && !vsync_) {
+        // Without a display that paces presents, keep to about 60 frames a second.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(SDL_GetPerformanceFrequency());
+        const double rest = 1.0 / 60.0 - spent;
+        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+      }
+    }
+  }
+  engine_->Shutdown();
+  pointers_.Uninstall();
+  engine_->SetRenderer({});
+  return code;
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// The desktop front end: SDL video, the window and its renderer, the draw list renderer, window
+// and pointer events, the frame loop and the script harness's host.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/PointerInput.h"
+#include "platform/CommandLine.h"
+#include "platform/PauseTracker.h"
+#include "platform/ScriptHost.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace platform {
+
+class DrawListRenderer;
+class SpriteCache;
+class TextCache;
+
+class Desktop final : public ScriptHost {
+ public:
+  static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+
+  explicit Desktop(CommandLine commandLine);
+  ~Desktop() override;
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  // SDL, the window, renderer and fonts, the data directory, the sprite list and the locales.
+  // False with a message on failure (exit code 1).
+  bool Open(std::string& error);
+  // A steady clock, or a manual one stepped by the fixed step.
+  engine::Engine::Options EngineOptions() const;
+  // Installs the renderer and the pointer input, selects the first locale, starts localisation.
+  void Attach(engine::Engine& engine);
+  // The interactive loop or the script; then pause(true) once unless paused and the engine's
+  // shutdown. Returns the exit code.
+  int Run();
+
+  // ScriptHost
+  void RunFrame() override;
+  bool Paused() const override;
+  bool QuitRequested() const override { return quit_; }
+  void Pointer(engine::ui::PointerEventType type, engine::Vec2 screen) override;
+  void SetPaused(bool paused) override;
+  bool Screenshot(const std::string& file, std::string& error) override;
+
+  const CommandLine& Options() const { return commandLine_; }
+  // Presented frames so far (benchmarks, tests).
+  std::uint64_t PresentedFrames() const { return presented_; }
+
+ private:
+  void PumpEvents();
+  void HandleEvent(const SDL_Event& e);
+  void Render();
+  engine::Vec2 WindowSize() const;
+
+  CommandLine commandLine_;
+  engine::Engine* engine_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool sdlStarted_ = false, ttfStarted_ = false, imgStarted_ = false;
+  std::unique_ptr<SpriteCache> sprites_;
+  std::unique_ptr<TextCache> text_;
+  std::unique_ptr<DrawListRenderer> drawer_;
+  engine::DrawList list_;
+  engine::ui::PointerInput pointers_;
+  PauseTracker pause_;
+  std::map<std::int64_t, int> fingers_;  // touch fingers keep their ids; the mouse is pointer 0
+  int nextFinger_ = 1;
+  bool quit_ = false;
+  bool hasFrame_ = false;
+  bool vsync_ = false;
+  std::uint64_t presented_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+#include "platform/DrawListRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Math.h"
+
+namespace platform {
+
+namespace {
+
+Uint8 Channel(float v) {
+  if (!(v > 0)) return 0;  // NaN too
+  if (v >= 1) return 255;
+  return static_cast<Uint8>(engine::RoundHalfEvenToInt32(static_cast<double>(v) * 255.0));
+}
+
+SDL_Color ToSdl(engine::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+int Px(double v) { return engine::FloorToInt32(v); }
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text)
+    : renderer_(renderer), sprites_(sprites), text_(text) {}
+
+void DrawListRenderer::Render(const engine::DrawList& list) {
+  const float h = list.windowSize.y;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clips_.clear();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_Color bars = ToSdl(list.letterboxColor);
+  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Color clear = ToSdl(list.clearColor);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+  SDL_Rect canvas{Px(list.canvasMin.x), Px(h - list.canvasMax.y), Px(list.canvasMax.x) - Px(list.canvasMin.x),
+                  Px(h - list.canvasMin.y) - Px(h - list.canvasMax.y)};
+  SDL_RenderFillRect(renderer_, &canvas);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const engine::DrawCommand& cmd : list.commands) {
+    switch (cmd.kind) {
+      // SDL treats an empty clip rectangle as no clipping, so an empty clip skips drawing here.
+      case engine::DrawCommand::Kind::Geometry:
+        if (!ClipEmpty()) DrawGeometry(cmd, h);
+        break;
+      case engine::DrawCommand::Kind::Text:
+        if (!ClipEmpty()) DrawText(cmd, h);
+        break;
+      case engine::DrawCommand::Kind::ClipPush: PushClip(cmd, h); break;
+      case engine::DrawCommand::Kind::ClipPop: PopClip(); break;
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  text_.EndFrame();
+}
+
+void DrawListRenderer::DrawGeometry(const engine::DrawCommand& cmd, float height) {
+  if (cmd.vertices.empty()) return;
+  SDL_Texture* tex = cmd.sprite.empty() ? nullptr : sprites_.Get(cmd.sprite);
+  vertices_.resize(cmd.vertices.size());
+  for (std::size_t i = 0; i < cmd.vertices.size(); ++i) {
+    const engine::DrawVertex& v = cmd.vertices[i];
+    vertices_[i] = SDL_Vertex{{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+  }
+  const int* indices = cmd.indices.empty() ? nullptr : cmd.indices.data();
+  const int count = static_cast<int>(cmd.indices.empty() ? 0 : cmd.indices.size());
+  SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices, count);
+}
+
+void DrawListRenderer::DrawText(const engine::DrawCommand& cmd, float height) {
+  const int size = std::max(1, engine::RoundHalfEvenToInt32(cmd.fontSize));
+  const float boxW = cmd.boxMax.x - cmd.boxMin.x;
+  const float boxH = cmd.boxMax.y - cmd.boxMin.y;
+  const int col = static_cast<int>(cmd.align) % 3;  // 0 left, 1 centre, 2 right
+  const int row = static_cast<int>(cmd.align) / 3;  // 0 upper, 1 middle, 2 lower
+  const int wrap = cmd.wrap ? std::max(1, engine::TruncToInt32(boxW)) : 0;
+  TextTexture t = text_.Get(cmd.text, size, cmd.bold, wrap, col);
+  if (!t.texture) return;
+  const float left = cmd.boxMin.x;
+  const float top = height - cmd.boxMax.y;  // box top in SDL coordinates
+  float x = left, y = top;
+  if (col == 1) x = left + (boxW - static_cast<float>(t.width)) * 0.5f;
+  else if (col == 2) x = left + boxW - static_cast<float>(t.width);
+  if (row == 1) y = top + (boxH - static_cast<float>(t.height)) * 0.5f;
+  else if (row == 2) y = top + boxH - static_cast<float>(t.height);
+  SDL_Color c = ToSdl(cmd.color);
+  SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t.texture, c.a);
+  SDL_FRect dst{std::floor(x), std::floor(y), static_cast<float>(t.width), static_cast<float>(t.height)};
+  if (cmd.rotation == 0) {
+    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+  } else {
+    SDL_FPoint centre{left + boxW * 0.5f - dst.x, top + boxH * 0.5f - dst.y};
+    SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, -static_cast<double>(cmd.rotation), &centre, SDL_FLIP_NONE);
+  }
+}
+
+void DrawListRenderer::PushClip(const engine::DrawCommand& cmd, float height) {
+  ClipRect r{Px(cmd.boxMin.x), Px(height - cmd.boxMax.y), 0, 0};
+  r.w = Px(cmd.boxMax.x) - r.x;
+  r.h = Px(height - cmd.boxMin.y) - r.y;
+  if (!clips_.empty()) {  // nested clips intersect
+    const ClipRect& o = clips_.back();
+    int x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
+    int x1 = std::min(r.x + r.w, o.x + o.w), y1 = std::min(r.y + r.h, o.y + o.h);
+    r = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  }
+  clips_.push_back(r);
+  SDL_Rect s{r.x, r.y, r.w, r.h};
+  SDL_RenderSetClipRect(renderer_, &s);
+}
+
+void DrawListRenderer::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  } else {
+    SDL_Rect s{clips_.back().x, clips_.back().y, clips_.back().w, clips_.back().h};
+    SDL_RenderSetClipRect(renderer_, &s);
+  }
+}
+
+}  // namespace platform

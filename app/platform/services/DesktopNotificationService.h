@@ -1,0 +1,36 @@
+#pragma once
+// Desktop reminders: each scheduled one is appended to notifications.json in the data directory
+// (a JSON array, replaced atomically) with its fire time as a UTC instant and as UTC and local
+// text, and logged. Reminders from earlier runs stay in the file, as they would stay with a
+// phone's notification centre until they fire.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/Time.h"
+#include "engine/services/NotificationService.h"
+
+namespace platform {
+
+class DesktopNotificationService final : public engine::NotificationService {
+ public:
+  explicit DesktopNotificationService(std::filesystem::path dataDir, engine::WallClock& clock = engine::WallClock::System());
+
+  bool HasPermission(std::string_view permission) override;
+  void RequestPermission(std::string_view permission) override;
+  void RegisterChannel(const engine::NotificationChannel& channel) override;
+  int Schedule(const engine::NotificationRequest& request) override;
+
+  std::filesystem::path FilePath() const { return dir_ / "notifications.json"; }
+
+  // "2027-01-15T12:00:00Z" and, with an offset, "2027-01-15T15:00:00+03:00".
+  static std::string UtcText(std::int64_t utcSeconds);
+  static std::string LocalText(std::int64_t utcSeconds, std::int32_t offsetSeconds);
+
+ private:
+  std::filesystem::path dir_;
+  engine::WallClock& clock_;
+  std::map<std::string, engine::NotificationChannel> channels_;
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// One frame of the widget gallery drawn by SDL's software renderer into an off-screen surface
+// of the default window size: the engine frame, the draw list and its rendering.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/Engine.h"
+#include "engine/localisation/Localization.h"
+#include "engine/ui/DrawBuilder.h"
+#include "engine/ui/SpriteRegistry.h"
+#include "gallery/Gallery.h"
+#include "platform/DrawListRenderer.h"
+#include "platform/SpriteCache.h"
+#include "platform/TextCache.h"
+
+namespace {
+
+void BM_GalleryFrameSoftware(benchmark::State& state) {
+  SDL_Init(0);
+  TTF_Init();
+  IMG_Init(IMG_INIT_PNG);
+  {
+    const std::string assets = BLOGGER_ASSETS_DIR;
+    engine::Localization::Shared().LoadDirectory(assets + "/locales", nullptr);
+    engine::Localization::Shared().SetSelectedLocale("en");
+    engine::ui::SpriteRegistry::Shared().LoadDirectory(assets + "/sprites");
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    platform::SpriteCache sprites(renderer);
+    platform::TextCache text(renderer, platform::TextCache::DefaultFontDir());
+    platform::DrawListRenderer drawer(renderer, sprites, text);
+    engine::Engine eng;
+    engine::DrawList list;
+    eng.SetRenderer([&] {
+      engine::ui::BuildDrawList(eng, {540, 960}, list);
+      drawer.Render(list);
+      SDL_RenderPresent(renderer);
+    });
+    gallery::Build();
+    eng.Step(1.0 / 60);  // the first frame fills the caches
+    for (auto _ : state) eng.Step(1.0 / 60);
+    state.counters["commands"] = static_cast<double>(list.commands.size());
+    eng.SetRenderer({});
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+  }
+  IMG_Quit();
+  TTF_Quit();
+  SDL_Quit();
+}
+
+BENCHMARK(BM_GalleryFrameSoftware)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

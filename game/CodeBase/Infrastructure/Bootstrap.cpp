@@ -1,0 +1,62 @@
+#include "CodeBase/Infrastructure/Bootstrap.h"
+
+#include "CodeBase/Infrastructure/AdController.h"
+#include "CodeBase/Infrastructure/AnalyticsService.h"
+#include "CodeBase/Infrastructure/NotificationSender.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+
+namespace CodeBase {
+
+namespace {
+engine::Ref<Bootstrap>& InstanceSlot() {
+  static engine::Ref<Bootstrap> instance;
+  return instance;
+}
+}  // namespace
+
+Bootstrap* Bootstrap::Instance() { return InstanceSlot().Get(); }
+
+void Bootstrap::Start() {
+  // A second root would start a second save service and a second load; it only removes itself.
+  if (!Init()) return;
+  InitServices();
+  if (_sceneLoader)
+    _sceneLoader->LoadGameplay();
+  else
+    engine::Log::Warning("Bootstrap: no scene loader set; the home scene is not loaded");
+}
+
+bool Bootstrap::Init() {
+  Bootstrap* current = Instance();
+  if (current && current != this) {
+    engine::Log::Warning("Bootstrap: a service root already exists; this one removes itself");
+    engine::Destroy(&Owner());
+    return false;
+  }
+  InstanceSlot() = this;
+  engine::MarkPersistent(&Owner());
+  return true;
+}
+
+void Bootstrap::InitServices() {
+  saveLoadServive_ = std::make_unique<CodeBase::SaveLoadServive>();
+  saveLoadServive_->LoadProgress();
+
+  // The services below come with their own parts of the game; until a reference is set the
+  // root goes on without it.
+  if (!_globalConfigs) engine::Log::Warning("Bootstrap: no balancing data set");
+  if (!_audioPooler.IsSet()) engine::Log::Warning("Bootstrap: no audio service set; the loading music is skipped");
+  if (!_settingsView.IsSet()) engine::Log::Warning("Bootstrap: no settings panel set");
+  if (!_aboutAuthorsView.IsSet()) engine::Log::Warning("Bootstrap: no credits panel set");
+}
+
+void Bootstrap::OnApplicationPause(bool /*paused*/) {
+  if (saveLoadServive_) saveLoadServive_->Save();
+  if (CodeBase::NotificationSender* sender = _notificationSender.Get())
+    sender->SendSingleNotification(NotificationType::ReturnGame, kReturnReminderSeconds);
+  else
+    engine::Log::WarningOnce("bootstrap-no-notifications", "Bootstrap: no notification sender set; no reminder");
+}
+
+}  // namespace CodeBase

@@ -1,0 +1,18 @@
+// The home scene: for now the room's background; its controller and panels come later.
+#include "Scenes/SceneNames.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Scenes {
+
+void BuildHomeScene() {
+  auto& canvas = engine::ui::RectTransform::Create("HomeCanvas");
+  canvas.Owner().AddComponent<engine::ui::Canvas>();
+  auto& room = engine::ui::RectTransform::Create("Room", canvas);
+  room.Stretch();
+  room.Owner().AddComponent<engine::ui::Image>().color = engine::Color::FromHex("#F4EDE4");
+}
+
+}  // namespace Scenes

@@ -1,0 +1,59 @@
+// The start-up scene: the service root with every long-lived service below its object, so all
+// of them survive the scene changes, and the loading curtain on its own canvas above everything.
+#include "CodeBase/Infrastructure/AdController.h"
+#include "CodeBase/Infrastructure/AnalyticsService.h"
+#include "CodeBase/Infrastructure/Bootstrap.h"
+#include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/Infrastructure/NotificationSender.h"
+#include "CodeBase/Infrastructure/SceneLoader.h"
+#include "Scenes/SceneNames.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Scenes {
+
+namespace {
+// Above every panel and pop-up of the content scenes.
+constexpr int kCurtainSortingOrder = 1000;
+
+engine::ui::CanvasGroup& BuildCurtain() {
+  auto& canvas = engine::ui::RectTransform::Create("LoadingCurtain");
+  canvas.Owner().AddComponent<engine::ui::Canvas>().sortingOrder = kCurtainSortingOrder;
+  auto& curtain = engine::ui::RectTransform::Create("Curtain", canvas);
+  curtain.Stretch();
+  curtain.Owner().AddComponent<engine::ui::Image>().color = engine::Color::FromHex("#2B2D42");
+  return curtain.Owner().AddComponent<engine::ui::CanvasGroup>();
+}
+}  // namespace
+
+void BuildStartupScene() {
+  engine::ui::CanvasGroup& curtain = BuildCurtain();
+
+  auto& root = engine::GameObject::Create("Bootstrap");
+  auto& bootstrap = root.AddComponent<CodeBase::Bootstrap>();
+
+  auto& loader = engine::GameObject::Create("SceneLoader", &root).AddComponent<CodeBase::SceneLoader>();
+  loader._gameplay = kHome;
+  loader._forest = kForest;
+  loader._curtain = &curtain;
+  bootstrap._sceneLoader = &loader;
+
+  bootstrap._globalConfigs = engine::AssetDatabase::Shared().First<CodeBase::GlobalConfigs>();
+  if (!bootstrap._globalConfigs)
+    engine::Log::Warning("Startup: Bootstrap._globalConfigs: no Data/GlobalConfigs asset is loaded");
+
+  bootstrap._adController = &engine::GameObject::Create("AdController", &root).AddComponent<CodeBase::ADS::AdController>();
+  bootstrap._analyticsService =
+      &engine::GameObject::Create("AnalyticsService", &root).AddComponent<CodeBase::AnalyticsService>();
+  bootstrap._notificationSender =
+      &engine::GameObject::Create("NotificationSender", &root).AddComponent<CodeBase::NotificationSender>();
+  // Still to come, each with its own part of the game: the audio service and the settings and
+  // credits panels. The root goes on without them, with a warning.
+}
+
+}  // namespace Scenes

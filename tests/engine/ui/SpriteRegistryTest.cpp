@@ -30,8 +30,12 @@ TEST(SpriteRegistry, LoadsTheShippedSprites) {
   EXPECT_EQ(reg.Find("card")->borderBottom, 46);
   // Every variant named exists.
   for (const auto& [name, info] : reg.All()) {
-    if (!info.pressed.empty()) EXPECT_NE(reg.Find(info.pressed), nullptr) << name;
-    if (!info.lowQuality.empty()) EXPECT_NE(reg.Find(info.lowQuality), nullptr) << name;
+    if (!info.pressed.empty()) {
+      EXPECT_NE(reg.Find(info.pressed), nullptr) << name;
+    }
+    if (!info.lowQuality.empty()) {
+      EXPECT_NE(reg.Find(info.lowQuality), nullptr) << name;
+    }
   }
 }
 

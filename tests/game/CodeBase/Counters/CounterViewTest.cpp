@@ -27,10 +27,10 @@ class CounterViewTest : public ::testing::Test {
       "viewsToMoney": 20, "likesToCoin": 10, "viewsToSubscriber": 100, "likesToSubscriber": 10, "moneyToCoin": 100,
       "levels": [ { "requiredSubscribers": 100, "scoreFactor": 1 } ],
       "moneyPriceLadder": [100], "coinPriceLadder": [5],
-      "prices": [ { "priceType": "Money", "priceIcon": "icons/money" }, { "priceType": "Coin", "priceIcon": "icons/coin" },
-                  { "priceType": "Likes", "priceIcon": "icons/likes" }, { "priceType": "Views", "priceIcon": "icons/views" },
-                  { "priceType": "Subscribers", "priceIcon": "icons/subscribers" },
-                  { "priceType": "Coin", "priceIcon": "icons/money" } ],
+      "prices": [ { "priceType": "Money", "priceIcon": "icon_money" }, { "priceType": "Coin", "priceIcon": "icon_coin" },
+                  { "priceType": "Likes", "priceIcon": "icon_like" }, { "priceType": "Views", "priceIcon": "icon_view" },
+                  { "priceType": "Subscribers", "priceIcon": "icon_subscriber" },
+                  { "priceType": "Coin", "priceIcon": "icon_money" } ],
       "moneyEffect": "MoneyEffect", "coinsEffect": "CoinsEffect" })"}});
     ASSERT_TRUE(result.Ok());
     engine::AssetDatabase::SetShared(result.assets);
@@ -61,7 +61,7 @@ class RecordingView : public BaseCounterView {
 TEST_F(CounterViewTest, ConstructTakesTheFirstIconOfItsKindThenDraws) {
   auto& view = MakeView<RecordingView>(PriceType::Coin);
   view.Construct(42);
-  EXPECT_EQ(view._counterImage->sprite, "icons/coin");
+  EXPECT_EQ(view._counterImage->sprite, "icon_coin");
   EXPECT_EQ(view.drawn, std::vector<int>{42});
   EXPECT_EQ(view.ImageRect(), view._counterImage->Owner().GetComponent<RectTransform>());
 }

@@ -28,10 +28,10 @@ json ValidConfigs() {
     "viewsToMoney": 20, "likesToCoin": 10, "viewsToSubscriber": 100, "likesToSubscriber": 10, "moneyToCoin": 100,
     "levels": [ { "requiredSubscribers": 100, "scoreFactor": 1 }, { "requiredSubscribers": 300, "scoreFactor": 1.5 } ],
     "moneyPriceLadder": [100, 500], "coinPriceLadder": [5],
-    "prices": [ { "priceType": "Money", "priceIcon": "icons/money" }, { "priceType": 1, "priceIcon": "icons/likes" },
-                { "priceType": "Views", "priceIcon": "icons/views" },
-                { "priceType": "Subscribers", "priceIcon": "icons/subscribers" },
-                { "priceType": "Coin", "priceIcon": "icons/coin" } ],
+    "prices": [ { "priceType": "Money", "priceIcon": "icon_money" }, { "priceType": 1, "priceIcon": "icon_like" },
+                { "priceType": "Views", "priceIcon": "icon_view" },
+                { "priceType": "Subscribers", "priceIcon": "icon_subscriber" },
+                { "priceType": "Coin", "priceIcon": "icon_coin" } ],
     "moneyEffect": "MoneyEffect", "coinsEffect": "CoinsEffect"
   })");
 }
@@ -66,14 +66,14 @@ TEST(GlobalConfigsTest, ReadsEveryField) {
   EXPECT_FLOAT_EQ(c->levels[1].scoreFactor, 1.5f);
   EXPECT_EQ(c->coinPriceLadder, std::vector<int>{5});
   ASSERT_NE(c->FindPrice(PriceType::Likes), nullptr);
-  EXPECT_EQ(c->FindPrice(PriceType::Likes)->priceIcon, "icons/likes");
+  EXPECT_EQ(c->FindPrice(PriceType::Likes)->priceIcon, "icon_like");
   // The templates outlive the loader that resolved them.
   engine::Engine e;
   auto* money = engine::Instantiate<engine::ui::Image>(c->moneyEffect, nullptr);
   auto* coin = engine::Instantiate<engine::ui::Image>(c->coinsEffect, nullptr);
   ASSERT_TRUE(money && coin);
-  EXPECT_EQ(money->sprite, "icons/money");
-  EXPECT_EQ(coin->sprite, "icons/coin");
+  EXPECT_EQ(money->sprite, "icon_money");
+  EXPECT_EQ(coin->sprite, "icon_coin");
   EXPECT_FALSE(money->raycastTarget);
 }
 

@@ -47,8 +47,8 @@ void Bootstrap::InitServices() {
   // The services below come with their own parts of the game; until a reference is set the
   // root goes on without it.
   if (!_globalConfigs) engine::Log::Warning("Bootstrap: no balancing data set");
-  if (CodeBase::AudioPooler* pooler = _audioPooler.Get())
-    pooler->PlayMusic(MusicType::Loading);
+  if (_audioPooler)
+    _audioPooler->PlayMusic(MusicType::Loading);
   else
     engine::Log::Warning("Bootstrap: no audio service set; the loading music is skipped");
   if (!_settingsView.IsSet()) engine::Log::Warning("Bootstrap: no settings panel set");

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/persist/FilePreferenceStore.h"
 #include "platform/Launch.h"
+#include "platform/SdlAudioDevice.h"
 #include "platform/services/DesktopServices.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Sound starts here, once the engine exists and before the first scene: platform::StartAudio(...).
+  // Sound starts once the engine exists and before the first scene; without a device it is silent.
+  auto audio = platform::StartAudio(engine::AudioMixer::Main(), !desktop->Options().app.realTime);
 
   // The player's progress lives in the data directory.
   const engine::AppOptions& options = engine::AppOptions::Current();
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
   const auto dataDir = options.assetsDir.empty() ? CodeBase::DefaultDataDirectory()
                                                  : std::filesystem::path(options.assetsDir) / "data";
   if (!CodeBase::LoadGameData(dataDir).empty()) {
-    std::fputs("blogger: the data assets have errors\n", stderr);
+    std::fputs("blogger: the game's data assets have errors (see above)\n", stderr);
     return 1;
   }
   if (!engine.Scenes().LoadImmediately(Scenes::kStartup)) {

@@ -1,15 +1,26 @@
 // The blogger executable: the desktop front end around the game's scenes.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "Scenes/SceneNames.h"
+#include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "platform/Launch.h"
+#include "platform/services/DesktopServices.h"
 
 int main(int argc, char** argv) {
   std::unique_ptr<platform::Desktop> desktop;
   if (auto exitCode = platform::OpenDesktop(argc, argv, desktop)) return *exitCode;
   engine::Engine engine(desktop->EngineOptions());
   desktop->Attach(engine);
+
+  platform::DesktopServices services;  // ads, analytics and reminders, before the first scene
+  std::vector<std::string> errors;
+  if (!services.Open(engine::AppOptions::Current().assetsDir, engine::AppOptions::Current().dataDir, &errors)) {
+    for (const std::string& e : errors) std::fprintf(stderr, "blogger: %s\n", e.c_str());
+    return 1;
+  }
 
   // Sound starts here, once the engine exists and before the first scene: platform::StartAudio(...).
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Scenes/SceneNames.h"
-#include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "platform/Launch.h"
 #include "platform/services/DesktopServices.h"
@@ -15,9 +14,11 @@ int main(int argc, char** argv) {
   engine::Engine engine(desktop->EngineOptions());
   desktop->Attach(engine);
 
-  platform::DesktopServices services;  // ads, analytics and reminders, before the first scene
+  // Advertisements, analytics and notifications, for the game to find before its first scene.
+  const engine::AppOptions& app = engine::AppOptions::Current();
+  platform::DesktopServices services;
   std::vector<std::string> errors;
-  if (!services.Open(engine::AppOptions::Current().assetsDir, engine::AppOptions::Current().dataDir, &errors)) {
+  if (!services.Open(app.assetsDir, app.dataDir, &errors)) {
     for (const std::string& e : errors) std::fprintf(stderr, "blogger: %s\n", e.c_str());
     return 1;
   }

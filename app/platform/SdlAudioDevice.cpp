@@ -40,6 +40,7 @@ class SdlAudioDevice final : public AudioOutput, public engine::AudioDevice {
     mixer_.SetSampleRate(have.freq);
     mixer_.AttachDevice(this);
     if (fixedStep) mixer_.FollowEngineRealTime();
+    else mixer_.FollowClock({});  // the samples played are the clock
     engine::Log::Debug(engine::Log::Format("audio: driver {0}, {1} Hz", driver_, rate_));
     SDL_PauseAudioDevice(device_, 0);
   }

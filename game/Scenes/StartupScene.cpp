@@ -2,6 +2,8 @@
 // of them survive the scene changes, and the loading curtain on its own canvas above everything.
 #include "CodeBase/Infrastructure/AdController.h"
 #include "CodeBase/Infrastructure/AnalyticsService.h"
+#include "CodeBase/Infrastructure/AudioPooler.h"
+#include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/Bootstrap.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "CodeBase/Infrastructure/NotificationSender.h"
@@ -11,6 +13,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/services/AdsService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +36,29 @@ engine::ui::CanvasGroup& BuildCurtain() {
   curtain.Stretch();
   curtain.Owner().AddComponent<engine::ui::Image>().color = engine::Color::FromHex("#2B2D42");
   return curtain.Owner().AddComponent<engine::ui::CanvasGroup>();
+}
+
+// The audio service with its two music players and its sound player, all on the game's mixer.
+CodeBase::AudioPooler& BuildAudioPooler(engine::GameObject& parent) {
+  static const engine::AudioClipLoader clips(BLOGGER_ASSETS_DIR);
+  engine::AudioMixer& mixer = engine::AudioMixer::Main();
+  auto& obj = engine::GameObject::Create("AudioPooler", &parent);
+  auto& pooler = obj.AddComponent<CodeBase::AudioPooler>();
+  auto player = [&](const char* name, engine::AudioGroup group) {
+    auto& source = engine::GameObject::Create(name, &obj).AddComponent<engine::AudioSource>();
+    source.SetOutput(&mixer, group);
+    return &source;
+  };
+  pooler._audioMixer = &mixer;
+  pooler._musicA = player("MusicA", engine::AudioGroup::Music);
+  pooler._musicB = player("MusicB", engine::AudioGroup::Music);
+  pooler._soundSource = player("Sounds", engine::AudioGroup::Sounds);
+  pooler.SetClipLoader(&clips);
+  if (const auto* data = engine::AssetDatabase::Shared().First<CodeBase::AudioPoolerData>())
+    data->ApplyTo(pooler, clips);
+  else
+    engine::Log::Warning("Startup: AudioPooler: no Audio/AudioPoolerData asset is loaded; the game is silent");
+  return pooler;
 }
 }  // namespace
 
@@ -63,8 +91,9 @@ void BuildStartupScene() {
                                    {"Notifications", "ReturnGameTitle"},
                                    {"Notifications", "ReturnGameText"}});
   bootstrap._notificationSender = &sender;
-  // Still to come, each with its own part of the game: the audio service and the settings and
-  // credits panels. The root goes on without them, with a warning.
+  bootstrap._audioPooler = &BuildAudioPooler(root);
+  // Still to come, each with its own part of the game: the settings and credits panels. The root
+  // goes on without them, with a warning.
 }
 
 }  // namespace Scenes

@@ -100,7 +100,7 @@ bool AudioClipLoader::IsValidKey(std::string_view key) const {
   return std::filesystem::is_regular_file(std::filesystem::path(root_) / std::string(key), ec);
 }
 
-AudioClipHandle AudioClipLoader::LoadClipAsync(std::string key) {
+AudioClipHandle AudioClipLoader::LoadClipAsync(std::string key) const {
   auto state = std::make_shared<detail::ClipLoadState>();
   state->key = key;
   if (!Engine::HasCurrent()) {

@@ -23,7 +23,10 @@ AudioMixer::~AudioMixer() {
 }
 
 AudioMixer& AudioMixer::Main() {
+  // Until a device takes over, the game's mixer runs silently on the engine's real time.
   static AudioMixer mixer;
+  static const bool following = (mixer.FollowEngineRealTime(), true);
+  (void)following;
   return mixer;
 }
 

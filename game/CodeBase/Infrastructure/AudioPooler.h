@@ -50,7 +50,7 @@ class AudioPooler : public engine::Component {
   std::optional<MusicType> _currentType;
 
   // The asset loader the tracks come through (set with the scene).
-  void SetClipLoader(engine::AudioClipLoader* loader) { loader_ = loader; }
+  void SetClipLoader(const engine::AudioClipLoader* loader) { loader_ = loader; }
 
   engine::AudioMixer* AudioMixer() const { return _audioMixer; }
 
@@ -69,7 +69,7 @@ class AudioPooler : public engine::Component {
   void CacheErase(MusicType type);
   engine::AudioSource* Player(const engine::Ref<engine::AudioSource>& player, const char* field);
 
-  engine::AudioClipLoader* loader_ = nullptr;
+  const engine::AudioClipLoader* loader_ = nullptr;
   std::optional<MusicType> requested_;  // the track of the newest cross-fade started
 };
 

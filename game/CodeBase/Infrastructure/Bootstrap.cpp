@@ -2,6 +2,7 @@
 
 #include "CodeBase/Infrastructure/AdController.h"
 #include "CodeBase/Infrastructure/AnalyticsService.h"
+#include "CodeBase/Infrastructure/AudioPooler.h"
 #include "CodeBase/Infrastructure/NotificationSender.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -46,7 +47,10 @@ void Bootstrap::InitServices() {
   // The services below come with their own parts of the game; until a reference is set the
   // root goes on without it.
   if (!_globalConfigs) engine::Log::Warning("Bootstrap: no balancing data set");
-  if (!_audioPooler.IsSet()) engine::Log::Warning("Bootstrap: no audio service set; the loading music is skipped");
+  if (_audioPooler)
+    _audioPooler->PlayMusic(MusicType::Loading);
+  else
+    engine::Log::Warning("Bootstrap: no audio service set; the loading music is skipped");
   if (!_settingsView.IsSet()) engine::Log::Warning("Bootstrap: no settings panel set");
   if (!_aboutAuthorsView.IsSet()) engine::Log::Warning("Bootstrap: no credits panel set");
 }

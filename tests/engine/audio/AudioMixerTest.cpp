@@ -254,3 +254,12 @@ TEST_F(MixerFixture, MainThreadChangesHoldTheDeviceLock) {
   EXPECT_EQ(device.maxDepth, 1);
   mixer.AttachDevice(nullptr);
 }
+
+TEST(AudioMixerMainTest, GameMixerRunsOnRealTimeUntilADeviceTakesOver) {
+  Engine engine;
+  engine.StepFrames(3, 0.25);
+  EXPECT_DOUBLE_EQ(AudioMixer::Main().AudioTime(), 0.75);
+  engine.SetTimeScale(0);
+  engine.Step(0.25);
+  EXPECT_DOUBLE_EQ(AudioMixer::Main().AudioTime(), 1.0);
+}

@@ -63,7 +63,7 @@ class AudioClipLoader {
   // A key names a loadable asset: a relative path inside the root (no "..", no absolute path),
   // ending in .wav or .ogg, of a file that exists.
   bool IsValidKey(std::string_view key) const;
-  AudioClipHandle LoadClipAsync(std::string key);
+  AudioClipHandle LoadClipAsync(std::string key) const;
   // Reads and decodes at once, for the few short clips a scene holds from the start.
   DecodeResult LoadClipNow(const std::string& key) const;
   void Release(AudioClipHandle& handle) { handle.Release(); }

@@ -70,7 +70,9 @@ TEST(AdOverlayScreenshot, RewardedAdvertisementShowsItsCardCountdownAndCloseButt
       for (float y = 630; y < 770; y += 2) ink += Near(At(surface, x, y), Rgb{0x2B, 0x2D, 0x42});
     EXPECT_GT(ink, 20);
     // To look at it: BLOGGER_KEEP_SCREENSHOT=/tmp/rewarded.png
-    if (const char* keep = std::getenv("BLOGGER_KEEP_SCREENSHOT")) EXPECT_EQ(IMG_SavePNG(surface, keep), 0);
+    if (const char* keep = std::getenv("BLOGGER_KEEP_SCREENSHOT")) {
+      EXPECT_EQ(IMG_SavePNG(surface, keep), 0);
+    }
   }
   engine::ui::Screen::SetSize(engine::ui::kReferenceResolution);
   SDL_DestroyRenderer(renderer);

@@ -31,13 +31,12 @@ int main(int argc, char** argv) {
   auto audio = platform::StartAudio(engine::AudioMixer::Main(), !desktop->Options().app.realTime);
 
   // The player's progress lives in the data directory.
-  const engine::AppOptions& options = engine::AppOptions::Current();
-  engine::PreferenceStore::SetShared(std::make_shared<engine::FilePreferenceStore>(options.dataDir));
+  engine::PreferenceStore::SetShared(std::make_shared<engine::FilePreferenceStore>(app.dataDir));
 
   Scenes::RegisterAll();
   // Every problem of the data assets is logged; any one stops start-up.
-  const auto dataDir = options.assetsDir.empty() ? CodeBase::DefaultDataDirectory()
-                                                 : std::filesystem::path(options.assetsDir) / "data";
+  const auto dataDir = app.assetsDir.empty() ? CodeBase::DefaultDataDirectory()
+                                             : std::filesystem::path(app.assetsDir) / "data";
   if (!CodeBase::LoadGameData(dataDir).empty()) {
     std::fputs("blogger: the game's data assets have errors (see above)\n", stderr);
     return 1;

@@ -1,8 +1,10 @@
 // The blogger executable: the desktop front end around the game's scenes.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "CodeBase/Infrastructure/GameData.h"
 #include "Scenes/SceneNames.h"
 #include "engine/Engine.h"
 #include "platform/Launch.h"
@@ -26,6 +28,12 @@ int main(int argc, char** argv) {
   // Sound starts here, once the engine exists and before the first scene: platform::StartAudio(...).
 
   Scenes::RegisterAll();
+  // The data assets name scenes, so they load once the scenes are registered; a malformed one
+  // stops the game here (the loader has logged each problem with file and field).
+  if (!CodeBase::LoadGameData(std::filesystem::path(app.assetsDir) / "data").empty()) {
+    std::fputs("blogger: the data assets in assets/data have errors (see above)\n", stderr);
+    return 1;
+  }
   if (!engine.Scenes().LoadImmediately(Scenes::kStartup)) {
     std::fputs("blogger: the start-up scene cannot be loaded\n", stderr);
     return 1;

@@ -1,5 +1,6 @@
 // The blogger executable: the desktop front end around the game's scenes.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 

@@ -12,9 +12,11 @@ void Bar::AddValue(int addValue) {
     return;
   }
   _current = engine::SatAdd(_current, addValue);
+  const std::weak_ptr<int> alive = alive_;
   while (_current >= _max && _max > 0) {
     _current -= _max;
     onFill.Raise();  // may set a new max: the loop test reads both again
+    if (alive.expired()) return;  // a handler destroyed the bar
   }
   onBar.Raise(_current, _max);
 }

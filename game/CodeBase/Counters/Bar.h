@@ -1,6 +1,8 @@
 #pragma once
 // An integer progress bar that wraps when full and announces each wrap. A max of 0 or less
 // never wraps; the current value is added with saturation at the 32-bit limits.
+#include <memory>
+
 #include "engine/Event.h"
 
 namespace CodeBase {
@@ -27,6 +29,7 @@ class Bar {
  private:
   int _current;
   int _max;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // tells a wrap loop its bar was destroyed
 };
 
 }  // namespace CodeBase

@@ -79,7 +79,8 @@ std::string ToCounter(int number) {
 
 std::string ToCounter(double number) {
   if (std::isnan(number)) return "NaN";
-  if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
+  // +Infinity passes the 1e9 test like any large number, so it keeps the "B" suffix.
+  if (std::isinf(number)) return number > 0 ? "InfinityB" : "-Infinity";
   const Scale s = ScaleFor(number);
   const double value = number / s.divisor;
   // The value's first 15 significant digits, then two decimals by decimal rounding.

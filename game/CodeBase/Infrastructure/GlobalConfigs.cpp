@@ -34,9 +34,12 @@ std::vector<int> ReadLadder(engine::AssetReader& r, const char* field) {
 }
 
 engine::Prefab ReadTemplate(engine::AssetReader& r, const char* field) {
-  const bool named = r.Has(field);
+  // An empty name is no template either: every conversion instantiates it.
+  if (r.String(field).empty()) {
+    r.Error(field, "missing (the name of a prefab)");
+    return {};
+  }
   const engine::Prefab* prefab = r.PrefabRef(field);
-  if (!named) r.Error(field, "missing (the name of a prefab)");
   return prefab ? *prefab : engine::Prefab{};
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,4 +59,16 @@ TEST(BarTest, SettersRaiseOnBarWithoutWrapping) {
   bar.SetValue(300);
   bar.ResetValue();
   EXPECT_EQ(log, (std::vector<std::string>{"120/50", "300/50", "0/50"}));
+}
+
+TEST(BarTest, BarDestroyedByItsFillHandlerStopsWrapping) {
+  auto bar = std::make_unique<Bar>(0, 100);
+  int fills = 0;
+  auto s = bar->onFill.Subscribe([&] {
+    ++fills;
+    bar.reset();
+  });
+  bar->AddValue(250);
+  EXPECT_EQ(fills, 1);
+  EXPECT_EQ(bar, nullptr);
 }

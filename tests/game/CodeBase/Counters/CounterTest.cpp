@@ -79,6 +79,23 @@ TEST(CounterTest, AnimatedAdditionRoundsBySingleElapsedTimes) {
   }
 }
 
+// Frames of 2.5 ms with game time stopped: the addition still steps, once every 10 ms of real
+// time. +4 over 1 s reaches 1 past t = 0.125: at the step of t = 0.13, not at the frame of 0.1275.
+TEST(CounterTest, AnimatedAdditionStepsEvery10msOfRealTime) {
+  engine::Engine e;
+  e.SetTimeScale(0);
+  e.Step(0.0025);
+  Counter c(0);
+  auto h = c.AddCounter(4, 1.0f, false);
+  e.StepFrames(51, 0.0025);
+  EXPECT_EQ(c.CounterValue(), 0);
+  e.Step(0.0025);
+  EXPECT_EQ(c.CounterValue(), 1);
+  e.StepFrames(352, 0.0025);
+  EXPECT_EQ(h->status, TaskState::Status::Completed);
+  EXPECT_EQ(c.CounterValue(), 4);
+}
+
 TEST(CounterTest, InterruptingAdditionStopsTheOlderOneWhichWritesNothingMore) {
   engine::Engine e;
   e.Step(1.0 / 16);

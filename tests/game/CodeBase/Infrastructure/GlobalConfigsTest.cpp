@@ -98,6 +98,7 @@ TEST(GlobalConfigsTest, MalformedFileStopsTheLoadNamingFileAndField) {
       {"unknown sprite", [](json& d) { d["prices"][0]["priceIcon"] = "icons/nothing"; },
        "GlobalConfigs.json: prices[0].priceIcon: no sprite named \"icons/nothing\""},
       {"missing template", [](json& d) { d.erase("coinsEffect"); }, "GlobalConfigs.json: coinsEffect: missing"},
+      {"empty template", [](json& d) { d["moneyEffect"] = ""; }, "GlobalConfigs.json: moneyEffect: missing"},
       {"unknown template", [](json& d) { d["moneyEffect"] = "Nope"; },
        "GlobalConfigs.json: moneyEffect: no prefab named \"Nope\""},
   };

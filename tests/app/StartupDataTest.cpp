@@ -1,0 +1,66 @@
+// The game executable loads the balancing data before its first scene, and a malformed data
+// file stops it with the file and the field.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "Subprocess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of assets/ made of links, with its own data folder, for BLOGGER_ASSETS_DIR.
+class AssetsCopy {
+ public:
+  AssetsCopy() : dir_(fs::temp_directory_path() / ("blogger-assets-" + std::to_string(::getpid()))) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "assets" / "data");
+    fs::create_directories(dir_ / "prefs");
+    const fs::path real(BLOGGER_ASSETS_DIR);
+    for (const auto& e : fs::directory_iterator(real))
+      if (e.path().filename() != "data") fs::create_directory_symlink(e.path(), dir_ / "assets" / e.path().filename());
+    for (const auto& e : fs::directory_iterator(real / "data"))
+      fs::create_symlink(e.path(), dir_ / "assets" / "data" / e.path().filename());
+  }
+  ~AssetsCopy() { fs::remove_all(dir_); }
+
+  void WriteGlobalConfigs(const nlohmann::json& doc) {
+    fs::remove(dir_ / "assets" / "data" / "GlobalConfigs.json");
+    std::ofstream(dir_ / "assets" / "data" / "GlobalConfigs.json") << doc.dump();
+  }
+  nlohmann::json ShippedGlobalConfigs() const {
+    return nlohmann::json::parse(std::ifstream(fs::path(BLOGGER_ASSETS_DIR) / "data" / "GlobalConfigs.json"));
+  }
+
+  testing_support::Result Run() const {
+    std::ofstream(dir_ / "quit.txt") << "wait 0.1\n";
+    return testing_support::Run({BLOGGER_BINARY, "--headless", "--fixed-step", "0.016", "--data-dir",
+                                 (dir_ / "prefs").string(), "--script", "quit.txt"},
+                                dir_.string(),
+                                {"SDL_AUDIODRIVER=dummy", "BLOGGER_ASSETS_DIR=" + (dir_ / "assets").string()});
+  }
+
+ private:
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST(StartupData, ShippedDataLoadsAndAMalformedFileStopsTheGame) {
+  AssetsCopy assets;
+  auto good = assets.Run();
+  EXPECT_EQ(good.exitCode, 0) << good.err;
+  EXPECT_EQ(good.err.find("no Data/GlobalConfigs asset is loaded"), std::string::npos) << good.err;
+
+  nlohmann::json doc = assets.ShippedGlobalConfigs();
+  doc["likesToCoin"] = 0;
+  assets.WriteGlobalConfigs(doc);
+  auto bad = assets.Run();
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_NE(bad.err.find("GlobalConfigs.json: likesToCoin: must be above 0"), std::string::npos) << bad.err;
+}

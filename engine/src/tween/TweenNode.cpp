@@ -78,8 +78,10 @@ void CollectStops(const TweenNode& s, double offset, double from, double to, std
     const TweenNode& c = *it.node;
     consider(at + c.Span());
     if (!c.isSequence || !(c.duration > 0)) continue;
-    for (int k = 0; k < c.loops && at + k * c.duration < to; ++k)
-      if (at + (k + 1) * c.duration > from) CollectStops(c, at + k * c.duration, from, to, stops);
+    // From the play that holds `from`: the plays before it lie wholly behind the sweep.
+    double first = from > at ? std::floor((from - at) / c.duration) : 0.0;
+    for (int k = first > 2e9 ? 2000000000 : static_cast<int>(first); k < c.loops && at + k * c.duration < to; ++k)
+      CollectStops(c, at + k * c.duration, from, to, stops);
   }
 }
 

@@ -65,18 +65,32 @@ void EvaluateAt(TweenNode& s, double b) {
   }
 }
 
+// The times in (from, to) of the timeline at `offset` where an item starts or ends or a callback
+// is due, nested sequences' own items included, so a callback deep inside one keeps its turn.
+void CollectStops(const TweenNode& s, double offset, double from, double to, std::vector<double>& stops) {
+  auto consider = [&](double t) {
+    if (t > from && t < to) stops.push_back(t);
+  };
+  for (const SeqItem& it : s.items) {
+    double at = offset + it.start;
+    consider(at);
+    if (!it.node) continue;
+    const TweenNode& c = *it.node;
+    consider(at + c.Span());
+    if (!c.isSequence || !(c.duration > 0)) continue;
+    // From the play that holds `from`: the plays before it lie wholly behind the sweep.
+    double first = from > at ? std::floor((from - at) / c.duration) : 0.0;
+    for (int k = first > 2e9 ? 2000000000 : static_cast<int>(first); k < c.loops && at + k * c.duration < to; ++k)
+      CollectStops(c, at + k * c.duration, from, to, stops);
+  }
+}
+
 // Moves a sequence forward within its current play, stopping at every item start, item end
 // and callback on the way so skipped items leave their end states and callbacks fire in order.
 void Sweep(TweenNode& s, double to) {
   if (to <= s.local) return;
   std::vector<double> stops;
-  auto consider = [&](double t) {
-    if (t > s.local && t < to) stops.push_back(t);
-  };
-  for (const SeqItem& it : s.items) {
-    consider(it.start);
-    if (it.node) consider(it.start + it.node->Span());
-  }
+  CollectStops(s, 0, s.local, to, stops);
   std::sort(stops.begin(), stops.end());
   stops.erase(std::unique(stops.begin(), stops.end()), stops.end());
   stops.push_back(to);

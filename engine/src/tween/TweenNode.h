@@ -55,7 +55,12 @@ struct TweenNode {
     while (n->parent) n = n->parent;
     return *n;
   }
-  bool Dead() { return Root().killed || Root().finished; }
+  // Also true once the object the root is linked to is gone, even in the middle of a step.
+  bool Dead() {
+    TweenNode& r = Root();
+    if (!r.killed && !r.finished && r.link.IsSet() && !r.link) r.killed = true;
+    return r.killed || r.finished;
+  }
   double Span() const {
     if (duration <= 0) return 0;
     if (loops < 0) return std::numeric_limits<double>::infinity();

@@ -1,5 +1,6 @@
 #include "CodeBase/Tweens/AlphaCurveTweener.h"
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace CodeBase {
@@ -8,6 +9,10 @@ namespace {
 // Property identifiers of the two colour names a slot's material may carry.
 constexpr const char* kColorProperties[] = {"_BaseColor", "_Color"};
 }  // namespace
+
+void AlphaCurveTweener::OnAttach() {
+  if (!meshRenderer) meshRenderer = GetComponent<engine::Renderer>();
+}
 
 void AlphaCurveTweener::Awake() {
   _mpb = engine::MaterialPropertyBlock{};

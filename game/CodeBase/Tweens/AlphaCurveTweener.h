@@ -27,6 +27,8 @@ class AlphaCurveTweener : public engine::Component {
   int _colorPropId = -1;
   engine::Color _baseRGB{1, 1, 1, 1};
 
+  // Added to an object: the renderer defaults to the one on the same object.
+  void OnAttach() override;
   void Awake() override;
   void Play();
 

@@ -6,12 +6,12 @@ namespace CodeBase {
 
 void MoveWithTween::MoveToTarget(engine::GameObject* target, engine::GameObject* startPoint,
                                  engine::GameObject* endPoint) {
-  if (!target) return;
-  if (startPoint) target->SetPosition(startPoint->Position());
+  if (startPoint && target) target->SetPosition(startPoint->Position());
   if (!endPoint) {
     engine::Log::Warning("? End point is not assigned.");
     return;
   }
+  if (!target) return;
   if (_moveTween.IsActive()) _moveTween.Kill();
   std::string line = "? Движение завершено: " + Owner().Name() + " достиг " + endPoint->Name();
   _moveTween = engine::Tweens::Move(*target, endPoint->Position(), moveDuration).SetEase(engine::Ease::InOutSine);

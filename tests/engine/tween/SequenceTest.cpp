@@ -142,3 +142,29 @@ TEST(SequenceTest, MisuseIsRefusedWithAWarning) {
   seq.Kill();
   EXPECT_FALSE(inside.IsActive());
 }
+
+TEST(SequenceTest, ALongFrameFiresCallbacksOfNestedSequencesInTimeOrder) {
+  // The outer callback is placed first but due later than the one inside the nested sequence,
+  // whose second play adds one more; a frame past the end and Complete() both keep time order.
+  for (bool complete : {false, true}) {
+    SCOPED_TRACE(complete ? "Complete()" : "one long frame");
+    Engine e;
+    e.GetClock().SetMaximumDeltaTime(10);
+    Lines log;
+    float x = 0;
+    Sequence inner = Tweens::NewSequence();
+    inner.InsertCallback(0.25f, [&] { log.push_back("inner"); })
+        .Append(FloatTo(&x, 1, 1).SetEase(Ease::Linear));
+    inner.SetLoops(2);
+    Sequence outer = Tweens::NewSequence();
+    outer.InsertCallback(1, [&] { log.push_back("outer"); }).Insert(0.5f, inner);
+    e.Step(0.1);
+    if (complete) {
+      outer.Complete();
+    } else {
+      e.Step(3);
+    }
+    EXPECT_EQ(log, (Lines{"inner", "outer", "inner"}));
+    EXPECT_EQ(x, 1);
+  }
+}

@@ -135,3 +135,43 @@ TEST(TweenLifetimeTest, RotationTurnsThroughFromTheStoredAngle) {
   e.Step(0.5);
   EXPECT_FLOAT_EQ(obj.LocalRotation(), 340);
 }
+
+TEST(TweenLifetimeTest, ALinkedObjectDestroyedByTheTweensOwnCallbackEndsItThere) {
+  // A tween destroying its object on its last update, and a sequence whose first callback does
+  // so within one long frame: nothing after the destruction runs.
+  for (bool sequence : {false, true}) {
+    SCOPED_TRACE(sequence ? "sequence" : "tween");
+    Engine e;
+    e.GetClock().SetMaximumDeltaTime(10);
+    GameObject& obj = GameObject::Create("o");
+    std::vector<std::string> log;
+    float v = 0;
+    Tween t;
+    if (sequence) {
+      Sequence s = Tweens::NewSequence();
+      s.AppendInterval(0.5f)
+          .AppendCallback([&] {
+            log.push_back("first");
+            Destroy(&obj);
+          })
+          .Append(FloatTo(&v, 1, 1))
+          .AppendCallback([&] { log.push_back("second"); });
+      t = s;
+    } else {
+      t = FloatTo(&v, 1, 1).OnUpdate([&] {
+        if (v == 1) {
+          log.push_back("last update");
+          Destroy(&obj);
+        }
+      });
+    }
+    t.LinkTo(&obj).OnComplete([&] { log.push_back("complete"); });
+    e.Step(0.1);
+    e.Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{sequence ? "first" : "last update"}));
+    EXPECT_FALSE(t.IsActive());
+    if (sequence) {
+      EXPECT_EQ(v, 0);
+    }
+  }
+}

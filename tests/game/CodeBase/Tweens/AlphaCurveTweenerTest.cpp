@@ -110,6 +110,8 @@ TEST(AlphaCurveTweenerTest, SlotChoiceAndMissingReferences) {
     f.e.StepFrames(3, 0.25);
     EXPECT_FLOAT_EQ(f.Alpha("_BaseColor", 1), 0.5f);
     EXPECT_EQ(f.Alpha("_Color", 1), 1);
+    auto& added = f.piece.AddComponent<AlphaCurveTweener>();  // takes the renderer beside it
+    EXPECT_EQ(added.meshRenderer.Get(), &f.renderer);
   }
   {
     LogCapture log;

@@ -55,6 +55,8 @@ TEST(MoveWithTweenTest, NoEndPointWarnsAfterTheJumpAndAnotherCallReplacesTheMove
   for (int i = 0; i < 10; ++i) f.e.Step(0.25);
   EXPECT_EQ(f.target.Position(), (Vec3{10, 0, 0}));
   EXPECT_EQ(log.Count(LogLevel::Debug), 1);  // only the second move finished
+  f.mover.MoveToTarget(nullptr, &f.start, nullptr);  // nothing to move: still the warning
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 
 TEST(MoveWithTweenTest, DestroyingTheComponentStopsTheMove) {

@@ -1,11 +1,16 @@
 // The blogger executable: the desktop front end around the game's scenes.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "CodeBase/Infrastructure/GameData.h"
 #include "Scenes/SceneNames.h"
+#include "engine/AppOptions.h"
 #include "engine/Engine.h"
+#include "engine/persist/FilePreferenceStore.h"
 #include "platform/Launch.h"
 #include "platform/SdlAudioDevice.h"
+#include "platform/services/DesktopServices.h"
 
 int main(int argc, char** argv) {
   std::unique_ptr<platform::Desktop> desktop;
@@ -13,12 +18,26 @@ int main(int argc, char** argv) {
   engine::Engine engine(desktop->EngineOptions());
   desktop->Attach(engine);
 
+  // Advertisements, analytics and notifications, for the game to find before its first scene.
+  const engine::AppOptions& app = engine::AppOptions::Current();
+  platform::DesktopServices services;
+  std::vector<std::string> errors;
+  if (!services.Open(app.assetsDir, app.dataDir, &errors)) {
+    for (const std::string& e : errors) std::fprintf(stderr, "blogger: %s\n", e.c_str());
+    return 1;
+  }
+
   // Sound starts once the engine exists and before the first scene; without a device it is silent.
   auto audio = platform::StartAudio(engine::AudioMixer::Main(), !desktop->Options().app.realTime);
 
+  // The player's progress lives in the data directory.
+  engine::PreferenceStore::SetShared(std::make_shared<engine::FilePreferenceStore>(app.dataDir));
+
   Scenes::RegisterAll();
-  // The data assets (balancing, the audio tables, ...): a malformed one stops start-up.
-  if (!CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty()) {
+  // Every problem of the data assets is logged; any one stops start-up.
+  const auto dataDir = app.assetsDir.empty() ? CodeBase::DefaultDataDirectory()
+                                             : std::filesystem::path(app.assetsDir) / "data";
+  if (!CodeBase::LoadGameData(dataDir).empty()) {
     std::fputs("blogger: the game's data assets have errors (see above)\n", stderr);
     return 1;
   }

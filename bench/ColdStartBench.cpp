@@ -52,7 +52,17 @@ void BM_ColdStartBlogger(benchmark::State& state) {
           dir.string());
 }
 
+// The front end alone: the same desktop around the small widget gallery instead of the game.
+void BM_ColdStartGallery(benchmark::State& state) {
+  const fs::path dir = WorkDir();
+  Measure(state,
+          {GALLERY_BINARY, "--headless", "--log-level", "debug", "--data-dir", (dir / "data").string(), "--script",
+           (dir / "one.txt").string()},
+          dir.string());
+}
+
 BENCHMARK(BM_ColdStartBareSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ColdStartGallery)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ColdStartBlogger)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -205,7 +205,6 @@ void BuildWidgets(RectTransform& root) {
   content.SetAnchors({0, 1}, {1, 1});
   content.SetPivot({0.5f, 1});
   content.SetSizeDelta({0, 0});
-  content.SetAnchoredPosition({0, 0});
   auto& layout = content.Owner().AddComponent<VerticalLayoutGroup>();
   layout.spacing = 12;
   layout.controlChildWidth = true;

@@ -235,8 +235,18 @@ void Desktop::PumpEvents() {
 void Desktop::RunFrame() {
   PumpEvents();
   if (quit_ || Paused()) return;
-  if (commandLine_.app.realTime) engine_->RunFrame();
-  else engine_->Step(commandLine_.app.fixedStep);
+  if (!commandLine_.app.realTime) {
+    engine_->Step(commandLine_.app.fixedStep);
+    return;
+  }
+  if (!vsync_ && lastFrame_ != 0) {
+    // Without a display that paces presents, keep to about 60 frames a second.
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double rest = 1.0 / 60.0 - spent;
+    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
+  }
+  lastFrame_ = SDL_GetPerformanceCounter();
+  engine_->RunFrame();
 }
 
 bool Desktop::Screenshot(const std::string& file, std::string& error) {
@@ -284,14 +294,7 @@ int Desktop::Run() {
         if (SDL_WaitEventTimeout(&e, 250)) HandleEvent(e);
         continue;
       }
-      const Uint64 begin = SDL_GetPerformanceCounter();
       RunFrame();
-      if (commandLine_.app.realTime && !vsync_) {
-        // Without a display that paces presents, keep to about 60 frames a second.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begin) / static_cast<double>(SDL_GetPerformanceFrequency());
-        const double rest = 1.0 / 60.0 - spent;
-        if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
-      }
     }
   }
   engine_->Shutdown();

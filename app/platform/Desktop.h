@@ -78,6 +78,7 @@ class Desktop final : public ScriptHost {
   bool quit_ = false;
   bool hasFrame_ = false;
   bool vsync_ = false;
+  std::uint64_t lastFrame_ = 0;  // performance counter at the last real-time frame
   std::uint64_t presented_ = 0;
 };
 

@@ -9,12 +9,15 @@
 #include "CodeBase/Infrastructure/NotificationSender.h"
 #include "CodeBase/Infrastructure/SceneLoader.h"
 #include "Scenes/SceneNames.h"
+#include "engine/AppOptions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/services/AdsService.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -75,11 +78,19 @@ void BuildStartupScene() {
   if (!bootstrap._globalConfigs)
     engine::Log::Warning("Startup: Bootstrap._globalConfigs: no Data/GlobalConfigs asset is loaded");
 
-  bootstrap._adController = &engine::GameObject::Create("AdController", &root).AddComponent<CodeBase::ADS::AdController>();
+  auto& ads = engine::GameObject::Create("AdController", &root).AddComponent<CodeBase::ADS::AdController>();
+  ads.noAds = engine::AppOptions::Current().noAds;
+  // The wrapper is built when the ads layer reports its own set-up (on the first frame).
+  if (engine::AdsService* layer = engine::Services::Ads())
+    ads.Bag().Add(layer->onInitialized.Subscribe([&ads] { ads.Construct(); }));
+  bootstrap._adController = &ads;
   bootstrap._analyticsService =
       &engine::GameObject::Create("AnalyticsService", &root).AddComponent<CodeBase::AnalyticsService>();
-  bootstrap._notificationSender =
-      &engine::GameObject::Create("NotificationSender", &root).AddComponent<CodeBase::NotificationSender>();
+  auto& sender = engine::GameObject::Create("NotificationSender", &root).AddComponent<CodeBase::NotificationSender>();
+  sender._notifications.push_back({CodeBase::NotificationType::ReturnGame,
+                                   {"Notifications", "ReturnGameTitle"},
+                                   {"Notifications", "ReturnGameText"}});
+  bootstrap._notificationSender = &sender;
   bootstrap._audioPooler = &BuildAudioPooler(root);
   // Still to come, each with its own part of the game: the settings and credits panels. The root
   // goes on without them, with a warning.

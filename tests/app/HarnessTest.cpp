@@ -154,6 +154,15 @@ TEST_F(Harness, ArgumentsAndHelp) {
             2);
 }
 
+TEST_F(Harness, TheGameItselfRunsHeadlessAndQuits) {
+  std::ofstream(dir_ / "s.txt") << "frames 3\nscreenshot game.png\nquit\nframes 1000000\n";
+  auto r = testing_support::Run({BLOGGER_BINARY, "--headless", "--seed", "1", "--data-dir", (dir_ / "data").string(),
+                                 "--script", "s.txt"},
+                                dir_.string(), {"SDL_AUDIODRIVER=dummy"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(fs::file_size(dir_ / "game.png") > 0);
+}
+
 TEST_F(Harness, BrokenLocalesAreADataErrorAtStartUp) {
   fs::create_directories(dir_ / "assets" / "locales");
   std::ofstream(dir_ / "assets" / "locales" / "index.json") << "{\"locales\": [\"en\"]}";

@@ -10,7 +10,7 @@
 
 namespace engine::ui {
 
-RectTransform* Graphic::Rect() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
 
 Color Graphic::EffectiveColor() const {
   Color c = color;
@@ -22,7 +22,7 @@ void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0
 
 void Image::SetNativeSize() {
   const SpriteInfo* info = SpriteRegistry::Shared().Find(sprite);
-  if (RectTransform* r = Rect(); info && r) r->SetSizeDelta(info->size);
+  if (RectTransform* r = GetRectTransform(); info && r) r->SetSizeDelta(info->size);
 }
 
 }  // namespace engine::ui

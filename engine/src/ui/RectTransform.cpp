@@ -17,9 +17,12 @@ RectTransform& RectTransform::Create(std::string name, GameObject* parent) {
 }
 
 void RectTransform::OnAttach() {
+  // What the object had as its local position becomes the anchored position, so a new
+  // rectangle starts at its anchors whatever its parent's pivot.
   Vec3 raw = Owner().RawLocalPosition();
   Owner().SetLocalPositionHook(this);
-  AssignLocalPosition(raw);
+  anchoredPosition_ = raw.XY();
+  z_ = raw.z;
 }
 
 void RectTransform::Stretch() {

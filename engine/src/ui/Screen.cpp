@@ -10,6 +10,9 @@ Vec2 g_size = kReferenceResolution;
 }
 
 void Screen::SetSize(Vec2 windowSize) {
+  // A minimised window reports no area; the canvas keeps the last real one rather than
+  // collapsing every rectangle to a point.
+  if (!(windowSize.x > 0) || !(windowSize.y > 0)) return;
   g_size = windowSize;
   if (!Engine::HasCurrent()) return;
   for (auto& root : Engine::Current().Roots())

@@ -1,14 +1,14 @@
 #pragma once
-#include "CodeBase/Infrastructure/LocalizedKey.h"
 #include "CodeBase/Infrastructure/NotificationType.h"
+#include "engine/localisation/Locale.h"
 
 namespace CodeBase {
 
-// The texts of one kind of reminder.
+// The texts of one kind of reminder, as references into the string tables.
 struct Notification {
   NotificationType notificationType = NotificationType::ReturnGame;
-  LocalizedKey tittle;
-  LocalizedKey body;
+  engine::LocalizedString tittle;
+  engine::LocalizedString body;
 };
 
 }  // namespace CodeBase

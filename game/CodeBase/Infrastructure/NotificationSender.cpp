@@ -59,10 +59,9 @@ engine::NotificationRequest NotificationSender::CreateNotification(NotificationT
   engine::NotificationRequest notification;
   for (const Notification& entry : _notifications) {
     if (entry.notificationType != notificationType) continue;
-    if (resolveText_) {
-      notification.title = resolveText_(entry.tittle);
-      notification.text = resolveText_(entry.body);
-    }
+    // Resolved now, in the language selected now, not when the reminder fires.
+    notification.title = entry.tittle.GetLocalizedString();
+    notification.text = entry.body.GetLocalizedString();
     break;
   }
   notification.smallIcon = "icon_0";

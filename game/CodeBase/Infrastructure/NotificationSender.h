@@ -21,9 +21,8 @@ class NotificationSender : public engine::Component {
   engine::Ref<engine::GameObject> _notificationsManager;  // the scene's notifications object; kept, not read
   std::vector<Notification> _notifications;
 
-  // The clock reminders are timed by and what turns a string reference into text.
+  // The clock reminders are timed by.
   void SetWallClock(engine::WallClock& clock) { clock_ = &clock; }
-  void SetTextResolver(TextResolver resolver) { resolveText_ = std::move(resolver); }
 
   void Awake() override;
 
@@ -45,7 +44,6 @@ class NotificationSender : public engine::Component {
 
   bool _singleNotificationSent = false;
   engine::WallClock* clock_ = &engine::WallClock::System();
-  TextResolver resolveText_;
 };
 
 }  // namespace CodeBase

@@ -118,6 +118,12 @@ TEST_F(DrawBuilderTest, DrawsDepthFirstWithGroupAlphaAndThePressedDrop) {
   EXPECT_EQ(t.boxMin, (Vec2{220, 455}));
   EXPECT_EQ(t.boxMax, (Vec2{320, 505}));
   EXPECT_FLOAT_EQ(list.commands[4].vertices[0].color.g, 1);  // the later sibling is on top
+  // Nested groups multiply.
+  auto& inner = button.Owner().AddComponent<CanvasGroup>();
+  inner.SetAlpha(0.5f);
+  DrawList faded = Build({540, 960});
+  EXPECT_FLOAT_EQ(faded.commands[3].color.a, 0.25f);
+  inner.SetEnabled(false);
 
   // Held down, the button and its label sink 4 reference pixels.
   input.Down({300, 480});  // beside the small square on top
@@ -148,7 +154,7 @@ TEST_F(DrawBuilderTest, SlicedImagesKeepTheirBordersAndWorldSpritesComeFirst) {
   EXPECT_EQ(v[2].position - v[0].position, (Vec2{30, 20}));
   EXPECT_EQ(v[2].uv, (Vec2{0.3f, 0.8f}));
   // Smaller than its borders, a card shrinks them in proportion.
-  img.Rect()->SetSizeDelta({30, 30});
+  img.GetRectTransform()->SetSizeDelta({30, 30});
   DrawList smallList = Build();
   auto small = Of(smallList, DrawCommand::Kind::Geometry)[1];
   EXPECT_EQ(small->vertices[2].position - small->vertices[0].position, (Vec2{15, 10}));

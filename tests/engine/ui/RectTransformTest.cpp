@@ -49,6 +49,12 @@ TEST_F(RectTransformTest, RectsResolveOnReadAfterTheParentChanges) {
   child.Stretch();
   parent.SetSizeDelta({400, 100});
   EXPECT_EQ(child.GetRect(), (Rect{-200, -50, 400, 100}));
+  // A new rectangle starts at its anchors, whatever the parent's pivot.
+  parent.SetPivot({0, 1});
+  RectTransform& fresh = RectTransform::Create("Fresh", parent);
+  EXPECT_EQ(fresh.AnchoredPosition(), (Vec2{0, 0}));
+  ExpectNear(fresh.Owner().LocalPosition().XY(), {200, -50}, "fresh");
+  parent.SetPivot({0.5f, 0.5f});
   // Writing the local position writes the anchored position back through the anchors.
   child.SetAnchors({0, 0}, {0, 0});
   child.SetSizeDelta({10, 10});
@@ -128,6 +134,8 @@ TEST_F(RectTransformTest, CanvasFillsTheLargestCentredPortraitRectangle) {
     ExpectNear(child.Owner().Position().XY(), c.area.Center() + Vec2{0, 120 * c.scale}, "child");
     Destroy(&child.Owner());
   }
+  Screen::SetSize({0, 0});  // minimised: the last real size stays
+  EXPECT_EQ(Screen::Size(), (Vec2{1080, 3840}));
 }
 
 TEST_F(RectTransformTest, LayoutGroupsPlaceActiveChildrenInSiblingOrder) {

@@ -81,11 +81,19 @@ TEST_F(WidgetTest, SliderFollowsPressAndDragAndMovesItsFillAndHandle) {
 
   slider.SetDirection(SliderDirection::TopToBottom);
   EXPECT_FLOAT_EQ(handle.AnchorMin().y, 0);
+  // Right to left: a press a quarter from the left is three quarters of the way.
+  slider.SetDirection(SliderDirection::RightToLeft);
+  input.Down(At(-250, 0));
+  input.Up(At(-250, 0));
+  Frame();
+  EXPECT_FLOAT_EQ(slider.Value(), 75);
+  EXPECT_FLOAT_EQ(fill.AnchorMin().x, 0.25f);
+  EXPECT_FLOAT_EQ(fill.AnchorMax().x, 1);
   slider.interactable = false;
   input.Down(At(-250, 0));
   input.Up(At(-250, 0));
   Frame();
-  EXPECT_FLOAT_EQ(slider.Value(), 100);
+  EXPECT_FLOAT_EQ(slider.Value(), 75);
 }
 
 TEST_F(WidgetTest, DropdownRaisesOnRealChangesOnly) {

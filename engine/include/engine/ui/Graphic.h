@@ -13,7 +13,8 @@ class Graphic : public Component {
   Color color{1, 1, 1, 1};
   bool raycastTarget = true;
 
-  RectTransform* Rect() const;
+  RectTransform* GetRectTransform() const;
+  RectTransform* Rect() const { return GetRectTransform(); }
   // Colour with the alpha of every enabled canvas group above multiplied in.
   Color EffectiveColor() const;
 };

@@ -16,6 +16,7 @@ struct Letterbox {
 class Screen {
  public:
   // Window pixels. Default 1080x1920, so a test that never sets it works in reference units.
+  // A size without area (a minimised window) is ignored.
   static void SetSize(Vec2 windowSize);
   static Vec2 Size();
   static Letterbox CanvasArea() { return ComputeLetterbox(Size()); }

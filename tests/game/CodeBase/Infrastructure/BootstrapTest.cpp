@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CodeBase/Infrastructure/AudioPooler.h"
 #include "CodeBase/Infrastructure/Bootstrap.h"
 #include "CodeBase/Infrastructure/NotificationSender.h"
 #include "CodeBase/Infrastructure/SceneLoader.h"
@@ -143,4 +144,20 @@ TEST_F(BootstrapTest, RootWithoutServicesWarnsAndGoesOn) {
   e.QueueApplicationPause(true);
   e.Step(1.0 / 60);
   EXPECT_EQ(store->FlushCount(), 1);
+}
+
+TEST_F(BootstrapTest, FirstFrameStartsTheLoadingMusic) {
+  e.Scenes().Register("Startup", [this] {
+    Bootstrap& boot = BuildRoot();
+    auto& pooler = engine::GameObject::Create("AudioPooler", &boot.Owner()).AddComponent<CodeBase::AudioPooler>();
+    pooler._music = {{CodeBase::MusicType::Loading, "audio/loading.ogg", 1.0f}};
+    boot._audioPooler = &pooler;
+  });
+  ASSERT_TRUE(e.Scenes().LoadImmediately("Startup"));
+  engine::Log::ResetOnce();
+  engine::LogCapture log;
+  e.Step(1.0 / 60);
+  // Without a clip loader the pooler says why the track stays silent: it was asked for it.
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "AudioPooler: no clip loader"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "no audio service set"));
 }

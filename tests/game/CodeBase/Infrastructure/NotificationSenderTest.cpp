@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/localisation/Localization.h"
 #include "engine/services/Services.h"
 #include "fakes/FakeNotificationService.h"
 
-using CodeBase::LocalizedKey;
 using CodeBase::NotificationSender;
 using CodeBase::NotificationType;
 
@@ -17,14 +16,23 @@ namespace {
 
 class NotificationSenderTest : public ::testing::Test {
  protected:
+  NotificationSenderTest() {
+    loc.AddLocale({"en", "en-US", "English"},
+                  {{{"Notifications", {{"Title", "Come back!"}, {"Text", "Your fans are waiting"}}}}});
+    loc.AddLocale({"ru", "ru-RU", "Русский"},
+                  {{{"Notifications", {{"Title", "Возвращайся!"}, {"Text", "Фанаты ждут"}}}}});
+    loc.SetSelectedLocale("en");
+    engine::Localization::SetShared(&loc);
+  }
+  ~NotificationSenderTest() override { engine::Localization::SetShared(nullptr); }
+
   NotificationSender& MakeSender() {
     engine::GameObject& obj = engine::GameObject::Create("NotificationSender");
     obj.SetActive(false);
     auto& sender = obj.AddComponent<NotificationSender>();
-    sender._notifications.push_back({NotificationType::ReturnGame, {"Notifications", "return_title"},
-                                     {"Notifications", "return_text"}});
+    sender._notifications.push_back(
+        {NotificationType::ReturnGame, {"Notifications", "Title"}, {"Notifications", "Text"}});
     sender.SetWallClock(clock);
-    sender.SetTextResolver([this](const LocalizedKey& k) { return strings[locale + "/" + k.key]; });
     obj.SetActive(true);
     return sender;
   }
@@ -33,11 +41,7 @@ class NotificationSenderTest : public ::testing::Test {
   engine::ScopedServices services{nullptr, nullptr, &centre};
   engine::Engine e;
   engine::ManualWallClock clock;
-  std::string locale = "en";
-  std::map<std::string, std::string> strings{{"en/return_title", "Come back!"},
-                                             {"en/return_text", "Your fans are waiting"},
-                                             {"ru/return_title", "Возвращайся!"},
-                                             {"ru/return_text", "Фанаты ждут"}};
+  engine::Localization loc;
 };
 
 TEST_F(NotificationSenderTest, CreationAsksPermissionOnlyWhenMissingAndRegistersTheChannel) {
@@ -62,9 +66,9 @@ TEST_F(NotificationSenderTest, CreationAsksPermissionOnlyWhenMissingAndRegisters
 TEST_F(NotificationSenderTest, OnlyTheFirstSingleSendSchedulesInTheLocaleOfThatMoment) {
   NotificationSender& sender = MakeSender();
   clock.Set(1'900'000'000, 3 * 3600);
-  locale = "ru";
+  loc.SetSelectedLocale("ru");
   sender.SendSingleNotification(NotificationType::ReturnGame, 14400);
-  locale = "en";  // a later change of language does not reach the scheduled texts
+  loc.SetSelectedLocale("en");  // a later change of language does not reach the scheduled texts
   clock.Advance(20000);
   sender.SendSingleNotification(NotificationType::ReturnGame, 14400);
 

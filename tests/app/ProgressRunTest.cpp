@@ -1,0 +1,137 @@
+// The game binary run headless with a script: what a run leaves in the data directory.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Subprocess.h"
+#include "engine/persist/FilePreferenceStore.h"
+#include "engine/persist/JsonValue.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kNewRecord =
+    R"({"moneyCount":0,"coinsCount":0,"subscribersCount":0,"level":0,"selectedItems":[{"id":0,"category":0},{"id":0,"category":1},{"id":0,"category":2},{"id":0,"category":3},{"id":0,"category":4},{"id":0,"category":5},{"id":0,"category":6},{"id":0,"category":7},{"id":0,"category":8},{"id":0,"category":9},{"id":0,"category":10}],"purchasedItems":[{"id":0,"category":0},{"id":0,"category":1},{"id":0,"category":2},{"id":0,"category":3},{"id":0,"category":4},{"id":0,"category":5},{"id":0,"category":6},{"id":0,"category":7},{"id":0,"category":8},{"id":0,"category":9},{"id":0,"category":10}],"caughtFish":[]})";
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ProgressRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("blogger-progress-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "run.txt") << "# start, let the home scene come in, go to the background, quit\n"
+                                       "wait 2\npause\nquit\n";
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir_);
+  }
+
+  int Run() {
+    auto r = testing_support::Run({BLOGGER_BINARY, "--headless", "--fixed-step", "0.016", "--data-dir",
+                                   (dir_ / "D").string(), "--script", "run.txt"},
+                                  dir_.string(), {"SDL_AUDIODRIVER=dummy"});
+    lastErr_ = r.err;
+    return r.exitCode;
+  }
+  std::string Stored() const {
+    auto doc = engine::ParseJson(ReadFile(dir_ / "D" / "prefs.json"));
+    if (!doc || !doc->IsObject() || !doc->Find("progress")) return "<unreadable>";
+    return doc->Find("progress")->Text();
+  }
+
+  fs::path dir_;
+  std::string lastErr_;
+};
+
+}  // namespace
+
+TEST_F(ProgressRun, FirstRunStoresTheNewRecordAndTheNextReadsItBack) {
+  ASSERT_EQ(Run(), 0) << lastErr_;
+  EXPECT_EQ(Stored(), kNewRecord);
+  EXPECT_EQ(lastErr_.find("[error]"), std::string::npos) << lastErr_;
+
+  // A record from an earlier run is read and written back as it was.
+  std::string earlier = kNewRecord;
+  earlier.replace(earlier.find("\"moneyCount\":0"), 14, "\"moneyCount\":321");
+  {
+    engine::FilePreferenceStore store(dir_ / "D");
+    store.SetString("progress", earlier);
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(Run(), 0) << lastErr_;
+  EXPECT_EQ(Stored(), earlier);
+  EXPECT_EQ(lastErr_.find("[error]"), std::string::npos) << lastErr_;
+}
+
+// Damage never stops start-up: the game starts new and keeps the damaged text beside the store.
+TEST_F(ProgressRun, DamagedSavesStartNewAndAreKeptAside) {
+  struct Case {
+    const char* name;
+    std::string prefs;     // what prefs.json holds before the run
+    const char* message;   // the error the run logs
+    const char* keptFile;  // prefix of the file the damaged text lands in
+    std::string kept;
+  } cases[] = {
+      {"damaged record", R"({"progress":"{\"level\":"})", "Saved progress is unreadable", "progress.unreadable-",
+       R"({"level":)"},
+      {"damaged store", R"({"progress":"{\"level\":)", "is unreadable", "prefs.json.corrupt-",
+       R"({"progress":"{\"level\":)"},
+  };
+  for (auto& c : cases) {
+    fs::remove_all(dir_ / "D");
+    fs::create_directories(dir_ / "D");
+    std::ofstream(dir_ / "D" / "prefs.json") << c.prefs;
+    ASSERT_EQ(Run(), 0) << c.name << lastErr_;
+    EXPECT_EQ(Stored(), kNewRecord) << c.name;
+    EXPECT_NE(lastErr_.find(c.message), std::string::npos) << c.name << lastErr_;
+    int kept = 0;
+    for (auto& e : fs::directory_iterator(dir_ / "D"))
+      if (e.path().filename().string().rfind(c.keptFile, 0) == 0) {
+        ++kept;
+        EXPECT_EQ(ReadFile(e.path()), c.kept) << c.name;
+      }
+    EXPECT_EQ(kept, 1) << c.name;
+  }
+}
+
+// Killed at whatever moment it has reached in a run of many saves (every pause change saves),
+// the game leaves a prefs.json that the next run reads without complaint.
+TEST_F(ProgressRun, KilledDuringRepeatedSavesLeavesAReadableStore) {
+  std::string script = "frames 2\n";
+  for (int i = 0; i < 400; ++i) script += "pause\nresume\n";
+  std::ofstream(dir_ / "saves.txt") << script;
+  const fs::path data = dir_ / "D";
+  // Kill once the first save is on disk, then once a backup exists (a later save).
+  for (const char* waitFor : {"prefs.json", "prefs.json.bak"}) {
+    testing_support::Subprocess child({BLOGGER_BINARY, "--headless", "--fixed-step", "0.016", "--data-dir",
+                                       data.string(), "--script", "saves.txt"},
+                                      dir_.string(), {"SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(child.Started());
+    std::error_code ec;
+    for (long spins = 0; spins < 200'000'000 && !fs::exists(data / waitFor, ec); ++spins) {
+    }
+    ::kill(child.Pid(), SIGKILL);
+    const int exitCode = child.Wait();
+    EXPECT_TRUE(exitCode == 128 + SIGKILL || exitCode == 0) << exitCode;
+    auto doc = engine::ParseJson(ReadFile(data / "prefs.json"));
+    ASSERT_TRUE(doc && doc->IsObject() && doc->Find("progress")) << waitFor;
+    EXPECT_EQ(doc->Find("progress")->Text(), kNewRecord) << waitFor;
+  }
+  ASSERT_EQ(Run(), 0) << lastErr_;
+  EXPECT_EQ(lastErr_.find("[error]"), std::string::npos) << lastErr_;
+  EXPECT_EQ(Stored(), kNewRecord);
+}

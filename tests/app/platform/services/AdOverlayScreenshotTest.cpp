@@ -1,0 +1,83 @@
+// The simulated rewarded advertisement rendered headless by the desktop's own renderer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/DrawBuilder.h"
+#include "engine/ui/Screen.h"
+#include "platform/DrawListRenderer.h"
+#include "platform/services/AdOverlayWidgets.h"
+#include "platform/services/DesktopAdsService.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; }
+
+// The pixel at reference point (x, y), y up, of a 540x960 picture (half scale).
+Rgb At(SDL_Surface* s, float x, float y) {
+  const int px = static_cast<int>(x * 0.5f), py = s->h - 1 - static_cast<int>(y * 0.5f);
+  Uint32 value = 0;
+  std::memcpy(&value, static_cast<Uint8*>(s->pixels) + py * s->pitch + px * s->format->BytesPerPixel,
+              s->format->BytesPerPixel);
+  Uint8 r, g, b;
+  SDL_GetRGB(value, s->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+TEST(AdOverlayScreenshot, RewardedAdvertisementShowsItsCardCountdownAndCloseButton) {
+  ASSERT_EQ(TTF_Init(), 0);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  {
+    platform::SpriteCache sprites(renderer);
+    platform::TextCache text(renderer, platform::TextCache::DefaultFontDir());
+    std::string error;
+    ASSERT_TRUE(text.Check(error)) << error;
+    platform::DrawListRenderer drawer(renderer, sprites, text);
+
+    engine::Engine e;
+    platform::AdsConfig config;
+    config.interstitialSeconds = 3;
+    config.rewardedSeconds = 5;
+    platform::DesktopAdsService ads(config, std::make_unique<platform::AdOverlayWidgets>());
+    e.Step(0.5);
+    ads.ShowRewarded();
+    e.StepFrames(3, 0.5);  // 1.5 s in: "4"
+
+    engine::DrawList list;
+    list.clearColor = engine::Color::FromHex("#F4EDE4");
+    engine::ui::BuildDrawList(e, {540, 960}, list);
+    drawer.Render(list);
+    SDL_RenderPresent(renderer);
+
+    EXPECT_TRUE(Near(At(surface, 50, 50), Rgb{0xF4 * 4 / 10, 0xED * 4 / 10, 0xE4 * 4 / 10})) << "dimmed game beneath";
+    EXPECT_TRUE(Near(At(surface, 120, 500), Rgb{0xFF, 0xFF, 0xFF})) << "the card";
+    EXPECT_TRUE(Near(At(surface, 900, 1360), Rgb{0xE5, 0x48, 0x4D})) << "the close button in the card's corner";
+    // The countdown's glyphs: some ink-coloured pixels in its box.
+    int ink = 0;
+    for (float x = 480; x < 600; x += 2)
+      for (float y = 630; y < 770; y += 2) ink += Near(At(surface, x, y), Rgb{0x2B, 0x2D, 0x42});
+    EXPECT_GT(ink, 20);
+    // To look at it: BLOGGER_KEEP_SCREENSHOT=/tmp/rewarded.png
+    if (const char* keep = std::getenv("BLOGGER_KEEP_SCREENSHOT")) {
+      EXPECT_EQ(IMG_SavePNG(surface, keep), 0);
+    }
+  }
+  engine::ui::Screen::SetSize(engine::ui::kReferenceResolution);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  TTF_Quit();
+}
+
+}  // namespace

@@ -106,6 +106,11 @@ TEST_F(Harness, ClickDragAndScreenshotGiveTheExpectedStateAndPixels) {
   SDL_FreeSurface(shot);
 }
 
+TEST_F(Harness, AClickBeforeAnyFrameIsDrawnPressesAndReleasesOnTheSameCanvas) {
+  auto r = RunScript("s.txt", "click Gallery/PlayButton\nexpect-text Gallery/Counter/Value 1\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
 TEST_F(Harness, TwoRunsGiveByteIdenticalScreenshots) {
   std::string script = kClickAndDrag;
   script.erase(script.find("click Gallery/DisabledButton\n"), std::strlen("click Gallery/DisabledButton\n"));

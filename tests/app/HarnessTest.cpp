@@ -134,6 +134,7 @@ TEST_F(Harness, FailingCommandsExitThreeWithTheirLine) {
       {"frames 1\n\nexpect-text Gallery/Counter/Value 7\nquit\n", "s.txt:3: expected text \"7\", found \"0\""},
       {"frames 1\nclick Gallery/DisabledButton\n", "s.txt:2: Gallery/DisabledButton is not interactable"},
       {"frames 1\nclick Gallery/Group/GroupButton\n", "s.txt:2: Gallery/Group/GroupButton is not interactable"},
+      {"frames 1\nclick Gallery/DisabledButton/Label\n", "s.txt:2: Gallery/DisabledButton/Label is not interactable"},
       {"frames 1\nclick Gallery/Panel\n", "s.txt:2: Gallery/Panel is inactive"},
       {"frames 1\nclick Gallery/Nothing\n", "s.txt:2: no object at Gallery/Nothing"},
       {"frames 1\nexpect-active Gallery/Panel true\n", "s.txt:2: Gallery/Panel is inactive, expected active"},

@@ -153,6 +153,9 @@ void Desktop::Attach(engine::Engine& engine) {
   engine_ = &engine;
   pointers_.Install(engine);
   engine.SetRenderer([this] { Render(); });
+  // Hit tests and the harness's reference coordinates need the window's size before the first
+  // frame is drawn, else a press in frame 1 and its release later land on different canvases.
+  engine::ui::Screen::SetSize(WindowSize());
   engine::Localization::Shared().InitializationOperation();
 }
 
@@ -230,6 +233,8 @@ void Desktop::HandleEvent(const SDL_Event& e) {
 void Desktop::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
+  // A resize reaches this frame's hit tests, not only its drawing.
+  engine::ui::Screen::SetSize(WindowSize());
 }
 
 void Desktop::RunFrame() {

@@ -61,12 +61,13 @@ std::string ScriptRunner::Click(const std::string& path) {
   if (!obj->ActiveInHierarchy()) return path + " is inactive";
   auto* rect = obj->GetComponent<engine::ui::RectTransform>();
   if (!rect) return path + " is not a UI object";
-  if (auto* sel = obj->GetComponent<engine::ui::Selectable>(); sel && !sel->IsInteractable())
+  engine::GameObject* expected = engine::ui::PointerInput::PressOwnerFor(obj);
+  if (!expected) expected = obj;
+  // The widget that takes the press decides, also when PATH names its label.
+  if (auto* sel = expected->GetComponent<engine::ui::Selectable>(); sel && !sel->IsInteractable())
     return path + " is not interactable";
   engine::Vec2 centre{};
   for (const engine::Vec3& c : rect->GetWorldCorners()) centre = centre + engine::Vec2{c.x, c.y} * 0.25f;
-  engine::GameObject* expected = engine::ui::PointerInput::PressOwnerFor(obj);
-  if (!expected) expected = obj;
   engine::GameObject* owner = engine::ui::PointerInput::PressOwnerAt(centre);
   if (owner != expected) {
     engine::GameObject* hit = engine::ui::PointerInput::Raycast(centre);

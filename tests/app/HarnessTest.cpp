@@ -106,6 +106,11 @@ TEST_F(Harness, ClickDragAndScreenshotGiveTheExpectedStateAndPixels) {
   SDL_FreeSurface(shot);
 }
 
+TEST_F(Harness, AClickBeforeAnyFrameIsDrawnPressesAndReleasesOnTheSameCanvas) {
+  auto r = RunScript("s.txt", "click Gallery/PlayButton\nexpect-text Gallery/Counter/Value 1\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
 TEST_F(Harness, TwoRunsGiveByteIdenticalScreenshots) {
   std::string script = kClickAndDrag;
   script.erase(script.find("click Gallery/DisabledButton\n"), std::strlen("click Gallery/DisabledButton\n"));
@@ -129,6 +134,7 @@ TEST_F(Harness, FailingCommandsExitThreeWithTheirLine) {
       {"frames 1\n\nexpect-text Gallery/Counter/Value 7\nquit\n", "s.txt:3: expected text \"7\", found \"0\""},
       {"frames 1\nclick Gallery/DisabledButton\n", "s.txt:2: Gallery/DisabledButton is not interactable"},
       {"frames 1\nclick Gallery/Group/GroupButton\n", "s.txt:2: Gallery/Group/GroupButton is not interactable"},
+      {"frames 1\nclick Gallery/DisabledButton/Label\n", "s.txt:2: Gallery/DisabledButton/Label is not interactable"},
       {"frames 1\nclick Gallery/Panel\n", "s.txt:2: Gallery/Panel is inactive"},
       {"frames 1\nclick Gallery/Nothing\n", "s.txt:2: no object at Gallery/Nothing"},
       {"frames 1\nexpect-active Gallery/Panel true\n", "s.txt:2: Gallery/Panel is inactive, expected active"},

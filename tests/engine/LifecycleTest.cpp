@@ -218,3 +218,20 @@ TEST(LifecycleTest, RefToATypeWhoseMembersShadowObjectNames) {
   Destroy(&go);
   EXPECT_EQ(r.Get(), nullptr);
 }
+
+TEST(LifecycleTest, MadeLiveAfterPhaseTwoUpdatesOnlyAfterItsStartNextFrame) {
+  Trace t;  // outlives the engine, whose teardown still traces
+  Engine e;
+  auto& panel = GameObject::Create("panel");
+  auto& c = panel.AddComponent<TraceComponent>(t, "p");
+  c.traceLate = true;
+  panel.SetActive(false);
+  e.Step(0.1);
+  t.Clear();
+  e.Post([&] { panel.SetActive(true); });  // a completion or a click: phase 3
+  e.Step(0.1);
+  EXPECT_EQ(t.lines, (Lines{"p.OnEnable"}));
+  t.Clear();
+  e.Step(0.1);
+  EXPECT_EQ(t.lines, (Lines{"p.Start", "p.Update", "p.LateUpdate"}));
+}

@@ -206,3 +206,27 @@ TEST(RoutineTest, WaitForOperation) {
   e.Step(0.1);
   EXPECT_EQ(out, 1);
 }
+
+namespace {
+class Tagger : public Component {
+ public:
+  Routine Tag(std::vector<std::string>* out, std::string tag) {
+    for (;;) {
+      co_await NextFrame();
+      out->push_back(tag);
+    }
+  }
+};
+}  // namespace
+
+TEST(RoutineTest, ARestartedRoutineResumesInItsNewStartOrder) {
+  Engine e;
+  auto& r = GameObject::Create("r").AddComponent<Tagger>();
+  std::vector<std::string> order;
+  RoutineHandle a = r.StartRoutine(r.Tag(&order, "a"));
+  r.StartRoutine(r.Tag(&order, "b"));
+  a.Stop();  // the usual restart: stop, then start again (the freed slot is reused)
+  a = r.StartRoutine(r.Tag(&order, "a"));
+  e.StepFrames(2, 0.1);
+  EXPECT_EQ(order, (std::vector<std::string>{"b", "a", "b", "a"}));
+}

@@ -153,7 +153,11 @@ class Engine {
   std::vector<RoutineSlot> routines_;
   std::vector<std::uint32_t> freeRoutineSlots_;
   std::uint64_t routineSeq_ = 0;
-  std::vector<std::uint32_t> routineOrder_;  // slot indices in start order
+  struct RoutineOrderEntry {
+    std::uint32_t index;
+    std::uint64_t startSeq;  // a reused slot's old entry no longer matches
+  };
+  std::vector<RoutineOrderEntry> routineOrder_;  // slots in start order
   std::vector<std::unique_ptr<PendingInvoke>> invokes_;
   std::uint64_t invokeSeq_ = 0;
   std::vector<bool> pauseQueue_;

@@ -37,6 +37,12 @@ TEST(MathTest, ConversionsSaturate) {
   EXPECT_EQ(SatAdd(-5, 3), -2);
 }
 
+TEST(MathTest, HsvToRgbTakesAnyHueWithoutAnUndefinedConversion) {
+  EXPECT_EQ(HsvToRgb(0.0f, 1.0f, 1.0f), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(HsvToRgb(1.5f, 1.0f, 1.0f), (Color{0, 1, 1, 1}));  // hue wraps
+  HsvToRgb(std::nanf(""), 1.0f, 1.0f);  // the sanitizer build checks the float → int step
+}
+
 TEST(RandomTest, IntRangeIsHalfOpenAndDegenerateRangesGiveTheLowEnd) {
   Random r(7);
   EXPECT_EQ(r.Range(0, 0), 0);

@@ -230,3 +230,20 @@ TEST(RoutineTest, ARestartedRoutineResumesInItsNewStartOrder) {
   e.StepFrames(2, 0.1);
   EXPECT_EQ(order, (std::vector<std::string>{"b", "a", "b", "a"}));
 }
+
+TEST(RoutineTest, APersistentRoutineResumesOnTheSameFrameAcrossASceneLoad) {
+  for (bool load : {false, true}) {
+    Engine e;
+    e.Scenes().Register("Next", [] { GameObject::Create("next"); });
+    auto& keep = GameObject::Create("keep");
+    MarkPersistent(&keep);
+    auto& r = keep.AddComponent<Runner>();
+    Probe p;
+    r.StartRoutine(r.WaitThenMark(&p, 0.5, TimeDomain::Game));
+    e.Step(0.1);
+    if (load) e.Scenes().LoadSceneAsync("Next")->Activate();  // swaps at the end of frame 2
+    e.StepFrames(9, 0.1);
+    EXPECT_EQ(p.resumedFrame, 5u) << (load ? "with a load" : "without");
+    EXPECT_EQ(e.Find("next") != nullptr, load);
+  }
+}

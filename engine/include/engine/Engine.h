@@ -65,7 +65,8 @@ class Engine {
 
   // Roots of the active scene and the persistent ones, in creation order.
   const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
-  // "Root/child/grandchild": first live match, from a scene or persistent root.
+  // "Root/child/grandchild": first match that is not destroyed (inactive ones too), from a scene
+  // or persistent root.
   GameObject* Find(std::string_view path) const;
 
   // Hooks are held back while building a scene or a prefab copy, then run in hierarchy order.

@@ -8,6 +8,7 @@
 #include "Scenes/SceneNames.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/persist/FilePreferenceStore.h"
 #include "platform/Launch.h"
 #include "platform/SdlAudioDevice.h"
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
     std::fputs("blogger: the game's data assets have errors (see above)\n", stderr);
     return 1;
   }
+  // Every scene is built once without waking it, so a missing reference in any of them is
+  // logged now rather than when the player first travels there.
+  const int checked = engine.Scenes().AssembleAllForCheck();
+  engine::Log::Debug("Scenes checked for missing references: " + std::to_string(checked));
   if (!engine.Scenes().LoadImmediately(Scenes::kStartup)) {
     std::fputs("blogger: the start-up scene cannot be loaded\n", stderr);
     return 1;

@@ -37,10 +37,10 @@ class AssetsCopy {
     return nlohmann::json::parse(std::ifstream(fs::path(BLOGGER_ASSETS_DIR) / "data" / "GlobalConfigs.json"));
   }
 
-  testing_support::Result Run() const {
+  testing_support::Result Run(const char* logLevel = "warning") const {
     std::ofstream(dir_ / "quit.txt") << "wait 0.1\n";
     return testing_support::Run({BLOGGER_BINARY, "--headless", "--fixed-step", "0.016", "--data-dir",
-                                 (dir_ / "prefs").string(), "--script", "quit.txt"},
+                                 (dir_ / "prefs").string(), "--script", "quit.txt", "--log-level", logLevel},
                                 dir_.string(),
                                 {"SDL_AUDIODRIVER=dummy", "BLOGGER_ASSETS_DIR=" + (dir_ / "assets").string()});
   }
@@ -53,9 +53,11 @@ class AssetsCopy {
 
 TEST(StartupData, ShippedDataLoadsAndAMalformedFileStopsTheGame) {
   AssetsCopy assets;
-  auto good = assets.Run();
+  auto good = assets.Run("debug");
   EXPECT_EQ(good.exitCode, 0) << good.err;
   EXPECT_EQ(good.err.find("no Data/GlobalConfigs asset is loaded"), std::string::npos) << good.err;
+  // Before the first scene opens, every scene is assembled once, so each missing reference is logged.
+  EXPECT_NE(good.err.find("Scenes checked for missing references: 3"), std::string::npos) << good.err;
 
   nlohmann::json doc = assets.ShippedGlobalConfigs();
   doc["likesToCoin"] = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 
 namespace platform {
 
@@ -66,7 +67,7 @@ void DesktopAdsService::Advance(double realDelta) {
   if (engine::Engine::Current().Frame().frame != openedFrame_) elapsed_ += realDelta;
   const double left = Duration() - elapsed_;
   const bool ended = left <= 1e-9;
-  ad_.countdown = ended ? 0 : static_cast<int>(std::ceil(left - 1e-9));
+  ad_.countdown = ended ? 0 : engine::TruncToInt32(std::ceil(left - 1e-9));
   if (ended && ad_.type == engine::AdType::Interstitial) ad_.closable = true;
   if (ended && ad_.type == engine::AdType::Rewarded && !ad_.watched) {
     ad_.watched = true;

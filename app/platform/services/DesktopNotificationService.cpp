@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Math.h"
 #include "engine/Log.h"
 #include "platform/services/AtomicFile.h"
 
@@ -68,10 +69,19 @@ int DesktopNotificationService::Schedule(const engine::NotificationRequest& requ
   std::optional<nlohmann::ordered_json> read = ReadReminders(file, clock_);
   if (!read) return 0;
   nlohmann::ordered_json& list = *read;
-  int id = 1;
+  // The file is plain text in the user's folder: an id edited by hand to any size must not
+  // overflow the next one.
+  std::int64_t next = 1;
   for (const auto& entry : list)
-    if (entry.is_object() && entry.contains("id") && entry["id"].is_number_integer())
-      id = std::max(id, entry["id"].get<int>() + 1);
+    if (entry.is_object() && entry.contains("id") && entry["id"].is_number_integer()) {
+      const auto& value = entry["id"];
+      const std::int64_t seen = value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX
+                                    ? INT64_MAX
+                                    : value.get<std::int64_t>();
+      if (seen < INT64_MAX) next = std::max(next, seen + 1);
+      else next = INT64_MAX;
+    }
+  const int id = engine::SatFromInt64(next);
   const std::string utc = UtcText(request.fireTime);
   const std::string local = LocalText(request.fireTime, clock_.LocalOffsetSeconds(request.fireTime));
   list.push_back({{"id", id},

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <system_error>
 #include <iterator>
 
 #include "engine/Engine.h"
@@ -110,10 +112,17 @@ AudioClipHandle AudioClipLoader::LoadClipAsync(std::string key) const {
     state->done = true;
     return AudioClipHandle(state);
   }
-  std::string root = root_;
-  Engine::Current().Post([state, root] {
+  // The file is read and decoded on a worker meanwhile; the load finishes on the main thread
+  // next frame, waiting there for the worker if it is not done yet, so it is always that frame.
+  auto work = std::make_shared<std::future<DecodeResult>>();
+  try {
+    *work = std::async(std::launch::async, ReadClip, root_, key);
+  } catch (const std::system_error&) {
+    *work = std::async(std::launch::deferred, ReadClip, root_, key);  // no thread to spare: decode in place
+  }
+  Engine::Current().Post([state, work] {
+    DecodeResult r = work->get();
     if (state->released) return;
-    DecodeResult r = ReadClip(root, state->key);
     if (r.clip) {
       state->result = std::move(r.clip);
       state->status = LoadStatus::Succeeded;

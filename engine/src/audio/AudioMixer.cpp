@@ -83,6 +83,7 @@ void AudioMixer::AttachDevice(AudioDevice* device) { device_ = device; }
 void AudioMixer::FollowClock(std::function<double()> now) {
   Guard g(*this);
   follow_ = std::move(now);
+  followed_ = follow_ ? follow_() : 0.0;
 }
 
 void AudioMixer::FollowEngineRealTime() {
@@ -97,9 +98,14 @@ double AudioMixer::NowLocked() const {
 void AudioMixer::CatchUp() {
   if (!follow_ || device_) return;
   const double now = follow_();
-  if (!(now > 0)) return;
-  const auto target = static_cast<std::uint64_t>(std::llround(now * sampleRate_));
-  if (target > mixed_) Mix(nullptr, static_cast<std::size_t>(target - mixed_));
+  if (!(now > followed_)) {
+    if (now < followed_) followed_ = now;  // a new clock (another engine) starts over from here
+    return;
+  }
+  const auto from = std::llround(followed_ * sampleRate_);
+  const auto to = std::llround(now * sampleRate_);
+  followed_ = now;
+  if (to > from) Mix(nullptr, static_cast<std::size_t>(to - from));
 }
 
 double AudioMixer::AudioTime() {

@@ -1,7 +1,6 @@
 // A small RIFF WAVE reader: PCM 8/16/24/32-bit, IEEE float 32/64, plain or extensible headers.
 #include <cstring>
 
-#include "engine/Log.h"
 #include "engine/audio/AudioDecode.h"
 
 namespace engine {

@@ -80,13 +80,16 @@ FilePreferenceStore::FilePreferenceStore(fs::path dataDir, WallClock& clock) : d
   std::error_code ec;
   fs::remove(dir_ / "prefs.json.tmp", ec);  // left by a flush that was cut short; prefs.json is intact
 
+  // A file read only in part is copied aside: the next flush would write it without the rest.
   ReadResult r = ReadFile(main);
-  if (r == ReadResult::Ok) return;
+  if (r == ReadResult::Partial && !MoveAside(main, true)) blocked_ = true;
+  if (r == ReadResult::Ok || r == ReadResult::Partial) return;
   if (r == ReadResult::Unreadable && !MoveAside(main)) blocked_ = true;
 
   ReadResult rb = ReadFile(bak);
-  if (rb == ReadResult::Ok) {
+  if (rb == ReadResult::Ok || rb == ReadResult::Partial) {
     Log::Warning("Preferences: read from the backup " + bak.string());
+    if (rb == ReadResult::Partial && !MoveAside(bak, true)) blocked_ = true;
   } else {
     values_.clear();
     if (rb == ReadResult::Unreadable && !MoveAside(bak)) blocked_ = true;
@@ -123,14 +126,16 @@ FilePreferenceStore::ReadResult FilePreferenceStore::ReadFile(const fs::path& pa
     return ReadResult::Unreadable;
   }
   values_.clear();
+  bool partial = false;
   for (auto& [key, value] : doc->Members()) {
     if (!value.IsString()) {
       Log::Warning("Preferences: value of '" + key + "' in " + path.string() + " is not a text; ignored");
+      partial = true;
       continue;
     }
     values_.insert_or_assign(key, value.Text());
   }
-  return ReadResult::Ok;
+  return partial ? ReadResult::Partial : ReadResult::Ok;
 }
 
 fs::path FilePreferenceStore::FreeName(const fs::path& base) const {
@@ -143,18 +148,22 @@ fs::path FilePreferenceStore::FreeName(const fs::path& base) const {
   }
 }
 
-bool FilePreferenceStore::MoveAside(const fs::path& path) {
+bool FilePreferenceStore::MoveAside(const fs::path& path, bool keepOriginal) {
   fs::path target = path;
   target += ".corrupt-" + std::to_string(clock_.UtcNowSeconds());
   target = FreeName(target);
   std::error_code ec;
-  fs::rename(path, target, ec);
+  if (keepOriginal)
+    fs::copy_file(path, target, ec);
+  else
+    fs::rename(path, target, ec);
   if (ec) {
-    Log::Error("Preferences: cannot move " + path.string() + " aside: " + ec.message() +
-               "; nothing will be written until it is removed");
+    Log::Error("Preferences: cannot " + std::string(keepOriginal ? "copy " : "move ") + path.string() +
+               " aside: " + ec.message() + "; nothing will be written until it is removed");
     return false;
   }
-  Log::Error("Preferences: kept the unreadable " + path.string() + " as " + target.string());
+  Log::Error("Preferences: kept the " + std::string(keepOriginal ? "partly " : "") + "unreadable " + path.string() +
+             " as " + target.string());
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -116,4 +117,29 @@ TEST_F(LoaderFixture, RoutinesCanWaitOnALoad) {
   EXPECT_FALSE(w.resumed);
   Frame();  // phase 3 finishes the load, phase 5 resumes the routine
   EXPECT_TRUE(w.resumed);
+}
+
+TEST(AudioClipLoaderLifetimeTest, DecodeInFlightOutlivesItsLoaderAndItsEngine) {
+  // The worker reads its own copies of root and key: the loader may go at once.
+  AudioClipHandle kept, orphan;
+  bool orphanCalled = false;
+  {
+    Engine engine;
+    auto loader = std::make_unique<AudioClipLoader>(BLOGGER_TEST_DATA_DIR);
+    kept = loader->LoadClipAsync("audio/tone.ogg");
+    loader.reset();
+    engine.Step(1.0 / 60);
+    ASSERT_EQ(kept.Status(), LoadStatus::Succeeded);
+    EXPECT_GT(kept.Result()->Frames(), 0u);
+
+    // An engine that ends with a decode still running waits for its worker and finishes nothing.
+    orphan = AudioClipLoader(BLOGGER_TEST_DATA_DIR).LoadClipAsync("audio/tone.wav");
+    orphan.Completed([&](AudioClipHandle) { orphanCalled = true; });
+  }
+  EXPECT_FALSE(orphanCalled);
+  EXPECT_TRUE(orphan.IsValid());
+  EXPECT_FALSE(orphan.IsDone());
+  orphan.Completed([&](AudioClipHandle) { orphanCalled = true; });
+  orphan.Release();
+  EXPECT_FALSE(orphanCalled);
 }

@@ -263,3 +263,23 @@ TEST(AudioMixerMainTest, GameMixerRunsOnRealTimeUntilADeviceTakesOver) {
   engine.Step(0.25);
   EXPECT_DOUBLE_EQ(AudioMixer::Main().AudioTime(), 1.0);
 }
+
+TEST(AudioMixerMainTest, FollowedClockThatStartsOverKeepsScheduling) {
+  AudioMixer mixer;
+  mixer.FollowEngineRealTime();
+  {
+    Engine first;
+    first.StepFrames(10, 0.5);
+    (void)mixer.AudioTime();
+  }
+  Engine second;  // its real time starts again from 0
+  auto& src = GameObject::Create("p").AddComponent<AudioSource>();
+  src.SetOutput(&mixer, AudioGroup::Music);
+  src.SetClip(Dc(4800, 0.5f, 0.5f));  // 0.1 s
+  second.Step(0.1);
+  src.PlayScheduled(mixer.AudioTime() + 0.05);
+  second.Step(0.1);
+  EXPECT_TRUE(src.IsPlaying());
+  second.Step(0.1);  // started at 0.15, over at 0.25
+  EXPECT_FALSE(src.IsPlaying());
+}

@@ -59,6 +59,9 @@ TEST(FilePreferenceStore, UnreadableFilesAreMovedAsideAndTheBackupTried) {
       {"both unreadable", "{", "nope", "", 1, 1},
       {"main missing, good backup", nullptr, good.c_str(), "from-bak", 0, 0},
       {"good main wins", R"({"progress":"main"})", good.c_str(), "main", 0, 0},
+      // Read in part: what is a text is used, and the whole file is kept before a flush drops the rest.
+      {"main with a value not a text", R"({"progress":"main","old":{"level":3}})", good.c_str(), "main", 1, 0},
+      {"main missing, backup in part", nullptr, R"({"progress":"from-bak","n":5})", "from-bak", 0, 1},
   };
   for (auto& c : cases) {
     TempDir dir;

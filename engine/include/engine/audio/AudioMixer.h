@@ -105,6 +105,7 @@ class AudioMixer {
   int sampleRate_;
   AudioDevice* device_ = nullptr;
   std::function<double()> follow_;
+  double followed_ = 0;  // the followed clock's value at the last catch-up
   std::uint64_t mixed_ = 0;
   float musicDb_ = 0, soundsDb_ = 0;
   float musicGain_ = 1, soundsGain_ = 1;

@@ -3,7 +3,8 @@
 // A flush never leaves a half-written prefs.json: it writes prefs.json.tmp, syncs it, keeps the
 // previous file as prefs.json.bak, renames the new one into place and syncs the directory.
 // An unreadable prefs.json is never overwritten: it is moved to prefs.json.corrupt-<unix seconds>
-// and the backup is read instead.
+// and the backup is read instead. One read only in part (a value that is not a text) is used,
+// and a copy of it is kept under the same kind of name.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -36,9 +37,11 @@ class FilePreferenceStore final : public PreferenceStore {
   static std::string Serialize(const std::map<std::string, std::string, std::less<>>& values);
 
  private:
-  enum class ReadResult { Missing, Ok, Unreadable };
+  enum class ReadResult { Missing, Ok, Partial, Unreadable };  // Partial: some values were not texts
   ReadResult ReadFile(const std::filesystem::path& path);
-  bool MoveAside(const std::filesystem::path& path);
+  // To <path>.corrupt-<unix seconds>; a copy when `keepOriginal`, so
+  // the file stays in place until the next flush replaces it.
+  bool MoveAside(const std::filesystem::path& path, bool keepOriginal = false);
   std::filesystem::path FreeName(const std::filesystem::path& base) const;
 
   std::filesystem::path dir_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,17 @@ TEST_F(DesktopAdsServiceTest, BannersAreCreatedPositionedShownAndHidden) {
   ads->ShowBanner(99);  // unknown: warned, nothing else
   ads->SetAppReturnEnabled(true);
   EXPECT_TRUE(ads->AppReturnEnabled());
+}
+
+TEST(DesktopAdsServiceLongSettings, CountdownBeyondTheIntRangeSaturates) {
+  engine::Engine e;
+  platform::AdsConfig config = Config();
+  config.rewardedSeconds = 1e12;
+  std::vector<SimulatedAd> shown;
+  DesktopAdsService ads(config, std::make_unique<RecordingView>(&shown));
+  e.Step(0.5);
+  ads.ShowRewarded();
+  EXPECT_EQ(ads.Current().countdown, std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -35,6 +35,18 @@ TEST(DesktopNotificationServiceTest, TwoRunsLeaveTwoCompleteEntries) {
   EXPECT_FALSE(std::filesystem::exists(dir / "notifications.json.tmp"));
 }
 
+TEST(DesktopNotificationServiceTest, HandEditedIdsNeverOverflowTheNextOne) {
+  const char* files[] = {R"([{"id":2147483647}])", R"([{"id":9223372036854775807}])", R"([{"id":18446744073709551615}])"};
+  for (const char* text : files) {
+    testsupport::TempDir dir;
+    engine::ManualWallClock clock;
+    testsupport::WriteFileText(dir / "notifications.json", text);
+    DesktopNotificationService centre(dir.Path(), clock);
+    centre.RegisterChannel({"default_channel", "Default Channel", "Reward"});
+    EXPECT_EQ(centre.Schedule(Reminder("t", 5)), INT32_MAX) << text;
+  }
+}
+
 TEST(DesktopNotificationServiceTest, LocalTextCarriesTheOffset) {
   EXPECT_EQ(DesktopNotificationService::LocalText(0, -(5 * 3600 + 30 * 60)), "1969-12-31T18:30:00-05:30");
   EXPECT_EQ(DesktopNotificationService::LocalText(0, 0), "1970-01-01T00:00:00+00:00");

@@ -4,6 +4,7 @@
 
 #include "TempDir.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 TEST(DesktopServicesTest, InstallsTheThreeLayersForItsLifeOrStopsOnBadSettings) {
   engine::Engine e;
@@ -28,4 +29,37 @@ TEST(DesktopServicesTest, InstallsTheThreeLayersForItsLifeOrStopsOnBadSettings) 
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("ads.json"), std::string::npos);
   EXPECT_EQ(engine::Services::Ads(), nullptr);
+}
+
+TEST(DesktopServicesTest, AdvertisementIdentifiersNeverReachTheLog) {
+  std::vector<std::string> errors;
+  auto config = platform::AdsConfig::Load(std::filesystem::path(BLOGGER_ASSETS_DIR) / "config/ads.json", &errors);
+  ASSERT_TRUE(config);
+  engine::LogCapture log;  // every level, debug too
+  engine::Engine e;
+  testsupport::TempDir data;
+  {
+    platform::DesktopServices services;
+    ASSERT_TRUE(services.Open(BLOGGER_ASSETS_DIR, data.Path(), &errors));
+    platform::DesktopAdsService& ads = *services.Ads();
+    e.Step(0.5);
+    ads.ShowRewarded();
+    e.StepFrames(12, 0.5);
+    ads.Close();
+    e.Step(0.5);
+    ads.ShowInterstitial();
+    ads.ShowRewarded();  // refused while one runs
+    e.StepFrames(8, 0.5);
+    ads.Close();
+    engine::BannerId banner = ads.CreateBanner(1);
+    ads.SetBannerPosition(banner, 0);
+    ads.ShowBanner(banner);
+    ads.ShowBanner(banner + 1);  // unknown: warned
+    ads.SetAppReturnEnabled(true);
+    e.Step(0.5);
+  }
+  e.Step(0.5);
+  ASSERT_FALSE(log.Lines().empty());
+  for (const std::string& id : {config->appKey, config->interstitialUnit, config->rewardedUnit, config->bannerUnit})
+    for (const engine::LogLine& line : log.Lines()) EXPECT_EQ(line.text.find(id), std::string::npos) << line.text;
 }

@@ -110,6 +110,9 @@ TEST_F(AdControllerTest, ACallbackThatAsksForAnotherAdvertisementKeepsTheNewRequ
 }
 
 TEST_F(AdControllerTest, NoAdsPaysAtOnceAndNeverTouchesTheLayer) {
+  ads->ShowInterstitial();  // with advertisements on, the layer is asked; the caller goes on
+  EXPECT_EQ(fake.calls, (std::vector<std::string>{"ShowInterstitial"}));
+  fake.calls.clear();
   ads->noAds = true;
   int paid = 0;
   ads->ShowRewarded(Pay(paid), &panel);

@@ -172,6 +172,21 @@ TEST_F(SceneLoaderTest, OpaqueCurtainDoesNotFadeInAndLaterLoadsNeverWait) {
                "opaque");
 }
 
+// A curtain left half-way fades in from where it stands, not from transparent.
+TEST_F(SceneLoaderTest, FadeInStartsFromTheCurtainsAlpha) {
+  Build(true, 0.5f, 0.25f);
+  e.StepFrames(20, kStep);
+  ASSERT_FALSE(loader->IsLoading());
+  curtain->SetAlpha(0.5f);
+  loader->LoadForest();
+  ExpectFrames({{20, 0.625f, true, true, "Home"},
+                {21, 0.75f, true, true, "Home"},
+                {22, 0.875f, true, true, "Home"},
+                {23, 1, true, true, "Home"},
+                {25, 1, true, true, "Forest"}},
+               "half");
+}
+
 TEST_F(SceneLoaderTest, MissingCurtainLoadsWithoutFades) {
   Build(false, 0.5f, 0.25f);
   engine::LogCapture log;

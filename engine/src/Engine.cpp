@@ -278,7 +278,8 @@ void Engine::RunUpdates(bool late) {
   const std::size_t n = live_.size();
   for (std::size_t i = 0; i < n; ++i) {
     LiveEntry e = live_[i];
-    if (e.component->liveSeq_ != e.seq) continue;
+    // Made live after this frame's phase 2: its Start, then its updates, come next frame.
+    if (e.component->liveSeq_ != e.seq || !e.component->started_) continue;
     if (late) e.component->LateUpdate();
     else e.component->Update();
   }
@@ -332,7 +333,7 @@ RoutineHandle Engine::StartRoutineFor(Component& owner, Routine routine) {
   s.running = false;
   s.startSeq = ++routineSeq_;
   std::uint32_t gen = s.generation;
-  routineOrder_.push_back(index);
+  routineOrder_.push_back({index, s.startSeq});
   ResumeRoutine(index);
   return {index, gen};
 }
@@ -378,7 +379,9 @@ void Engine::StopRoutine(std::uint32_t index, std::uint32_t generation) {
 }
 
 void Engine::ReapRoutines() {
-  std::erase_if(routineOrder_, [this](std::uint32_t i) { return !routines_[i].used; });
+  std::erase_if(routineOrder_, [this](const RoutineOrderEntry& o) {
+    return !routines_[o.index].used || routines_[o.index].startSeq != o.startSeq;
+  });
 }
 
 void Engine::RunRoutines() {
@@ -387,8 +390,9 @@ void Engine::RunRoutines() {
   };
   std::vector<Due> snapshot;
   snapshot.reserve(routineOrder_.size());
-  for (std::uint32_t i : routineOrder_)
-    if (routines_[i].used) snapshot.push_back({i, routines_[i].generation});
+  for (const RoutineOrderEntry& o : routineOrder_)
+    if (routines_[o.index].used && routines_[o.index].startSeq == o.startSeq)
+      snapshot.push_back({o.index, routines_[o.index].generation});
   const FrameTime& f = Frame();
   for (const Due& d : snapshot) {
     if (!RoutineRunning(d.index, d.generation) || routines_[d.index].running) continue;

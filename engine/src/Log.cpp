@@ -27,8 +27,8 @@ const char* Prefix(LogLevel l) {
   }
 }
 template <class T>
-std::string IntText(T v) {
-  char buf[32];
+std::string NumberText(T v) {
+  char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
@@ -81,17 +81,14 @@ std::string Log::FormatList(std::string_view templ, const std::vector<std::strin
   return out;
 }
 
-std::string Log::ToText(int v) { return IntText(v); }
-std::string Log::ToText(long v) { return IntText(v); }
-std::string Log::ToText(long long v) { return IntText(v); }
-std::string Log::ToText(unsigned v) { return IntText(v); }
-std::string Log::ToText(unsigned long v) { return IntText(v); }
-std::string Log::ToText(unsigned long long v) { return IntText(v); }
-std::string Log::ToText(double v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
+std::string Log::ToText(int v) { return NumberText(v); }
+std::string Log::ToText(long v) { return NumberText(v); }
+std::string Log::ToText(long long v) { return NumberText(v); }
+std::string Log::ToText(unsigned v) { return NumberText(v); }
+std::string Log::ToText(unsigned long v) { return NumberText(v); }
+std::string Log::ToText(unsigned long long v) { return NumberText(v); }
+std::string Log::ToText(double v) { return NumberText(v); }
+std::string Log::ToText(float v) { return NumberText(v); }
 
 LogCapture::LogCapture() : previous_(SinkRef()), previousLevel_(LevelRef()) {
   LevelRef() = LogLevel::Debug;

@@ -77,7 +77,7 @@ float Repeat(float t, float length) {
 
 Color HsvToRgb(float h, float s, float v) {
   h = Repeat(h, 1.0f) * 6.0f;
-  int i = static_cast<int>(std::floor(h)) % 6;
+  int i = FloorToInt32(h) % 6;
   float f = h - std::floor(h);
   float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
   switch (i) {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-GameObject* InstantiateObject(const Prefab& prefab, GameObject* parent) {
+GameObject* InstantiateObject(const Prefab& prefab, GameObject* parent, const std::function<void(GameObject&)>& place) {
   if (!prefab.IsSet()) {
     Log::Error("Instantiate: prefab '" + prefab.name + "' is not set");
     return nullptr;
@@ -13,6 +13,7 @@ GameObject* InstantiateObject(const Prefab& prefab, GameObject* parent) {
   Engine& e = Engine::Current();
   e.HoldWake();
   GameObject& root = prefab.build(parent);
+  if (place) place(root);
   e.ReleaseWake();
   e.Wake(root);
   return &root;

@@ -36,8 +36,8 @@ const FrameTime& Clock::BeginFrame(double forcedRealDelta) {
 }
 
 void Clock::SetTimeScale(double scale) {
-  if (scale < 0) {
-    Log::Warning("Time scale below 0 was set to 0");
+  if (!(scale >= 0)) {  // NaN too: it would stay in gameNow for good
+    Log::Warning("Time scale " + Log::ToText(scale) + " is below 0 or not a number; set to 0");
     scale = 0;
   }
   timeScale_ = scale;

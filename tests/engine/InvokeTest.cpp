@@ -78,3 +78,24 @@ TEST(InvokeTest, CancelByNameKeepsOthers) {
   e.StepFrames(8, 0.25);
   EXPECT_EQ(k.fired.size(), 1u);
 }
+
+TEST(InvokeTest, CallsDueInOneFrameGoByDueTimeThenSchedulingOrder) {
+  class Named : public Component {
+   public:
+    void Fire() { log->push_back(Owner().Name()); }
+    std::vector<std::string>* log = nullptr;
+  };
+  Engine e;
+  std::vector<std::string> log;
+  auto make = [&](const char* name) -> Named& {
+    auto& n = GameObject::Create(name).AddComponent<Named>();
+    n.log = &log;
+    return n;
+  };
+  Named &a = make("a"), &b = make("b"), &c = make("c");
+  a.Invoke(&Named::Fire, "Fire", 0.2);
+  b.Invoke(&Named::Fire, "Fire", 0.1);
+  c.Invoke(&Named::Fire, "Fire", 0.2);
+  e.Step(0.25);  // all three are due in this frame
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "a", "c"}));
+}

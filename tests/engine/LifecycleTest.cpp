@@ -218,3 +218,47 @@ TEST(LifecycleTest, RefToATypeWhoseMembersShadowObjectNames) {
   Destroy(&go);
   EXPECT_EQ(r.Get(), nullptr);
 }
+
+TEST(LifecycleTest, MadeLiveAfterPhaseTwoUpdatesOnlyAfterItsStartNextFrame) {
+  Trace t;  // outlives the engine, whose teardown still traces
+  Engine e;
+  auto& panel = GameObject::Create("panel");
+  auto& c = panel.AddComponent<TraceComponent>(t, "p");
+  c.traceLate = true;
+  panel.SetActive(false);
+  e.Step(0.1);
+  t.Clear();
+  e.Post([&] { panel.SetActive(true); });  // a completion or a click: phase 3
+  e.Step(0.1);
+  EXPECT_EQ(t.lines, (Lines{"p.OnEnable"}));
+  t.Clear();
+  e.Step(0.1);
+  EXPECT_EQ(t.lines, (Lines{"p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST(LifecycleTest, ObjectsDestroyedMidRaiseByTheirOwnHandlerAreSkippedAndUnsubscribed) {
+  class Listener : public Component {
+   public:
+    void Listen(Event<>& ev, std::vector<std::string>& log, GameObject* alsoDestroy) {
+      Bag().Add(ev.Subscribe([this, &log, alsoDestroy] {
+        log.push_back(Owner().Name());
+        Destroy(alsoDestroy);
+        Destroy(&Owner());
+        log.push_back(Owner().Name() + " still readable");  // memory stays until the frame ends
+      }));
+    }
+  };
+  Engine e;
+  Event<> ev;
+  std::vector<std::string> log;
+  auto& a = GameObject::Create("a");
+  auto& b = GameObject::Create("b");
+  a.AddComponent<Listener>().Listen(ev, log, &b);
+  b.AddComponent<Listener>().Listen(ev, log, nullptr);
+  ev.Raise();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "a still readable"}));
+  EXPECT_FALSE(ev.HasHandlers());
+  e.Step(0.1);
+  ev.Raise();
+  EXPECT_EQ(log.size(), 2u);
+}

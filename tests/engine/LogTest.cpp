@@ -16,6 +16,7 @@ TEST(LogTest, FormatFillsOnlyTheTemplate) {
   EXPECT_EQ(Log::Format("Apply consumable: {0} x{1}", "Money", 3), "Apply consumable: Money x3");
   EXPECT_EQ(Log::Format("{0}-{1}", "{1}", "b"), "{1}-b");
   EXPECT_EQ(Log::Format("{2} {x} {", 1), "{2} {x} {");
+  EXPECT_EQ(Log::Format("{0} dB, {1}", 25.3f, 0.1), "25.3 dB, 0.1");  // a float's own digits, not its double's
 }
 
 TEST(LogTest, WarningOnceAndLevelFilter) {

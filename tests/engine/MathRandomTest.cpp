@@ -37,6 +37,12 @@ TEST(MathTest, ConversionsSaturate) {
   EXPECT_EQ(SatAdd(-5, 3), -2);
 }
 
+TEST(MathTest, HsvToRgbTakesAnyHueWithoutAnUndefinedConversion) {
+  EXPECT_EQ(HsvToRgb(0.0f, 1.0f, 1.0f), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(HsvToRgb(1.5f, 1.0f, 1.0f), (Color{0, 1, 1, 1}));  // hue wraps
+  HsvToRgb(std::nanf(""), 1.0f, 1.0f);  // the sanitizer build checks the float → int step
+}
+
 TEST(RandomTest, IntRangeIsHalfOpenAndDegenerateRangesGiveTheLowEnd) {
   Random r(7);
   EXPECT_EQ(r.Range(0, 0), 0);
@@ -73,11 +79,18 @@ TEST(RandomTest, SameSeedSameSequence) {
   }
   EXPECT_EQ(sa, sb);
   EXPECT_NE(sa, sc);
-  // Pinned so a change of generator or seeding is noticed: saves and replays depend on it.
+  // Pinned so a change of generator, seeding or range reduction is noticed: replays depend on it.
+  EXPECT_EQ(sa[0], 0x713066eau);
+  EXPECT_EQ(sa[1], 0x3c7a0d56u);
+  EXPECT_EQ(sa[2], 0xf424216au);
   Random g(42);
-  const std::uint32_t first = g.NextUInt();
-  Random g2(42);
-  EXPECT_EQ(g2.NextUInt(), first);
+  std::vector<int> ints;
+  for (int i = 0; i < 6; ++i) ints.push_back(g.Range(0, 10));
+  EXPECT_EQ(ints, (std::vector<int>{2, 6, 4, 1, 4, 4}));
+  EXPECT_EQ(g.Range(-5, 5), 2);
+  g.Seed(42);
+  EXPECT_EQ(g.Range(-2.0f, 3.0f), 0.210723876953125f);
+  EXPECT_EQ(g.Range(-2.0f, 3.0f), -0.8188132047653198f);
 }
 
 TEST(RandomTest, ChanceClampsProbability) {

@@ -45,3 +45,24 @@ TEST(PrefabTest, CopiesPointIntoThemselvesAndShareOuterRefs) {
   hidden.SetActive(true);
   EXPECT_EQ(t.lines, (std::vector<std::string>{"item.Awake", "item.OnEnable"}));
 }
+
+TEST(PrefabTest, AWorldPlacedCopyStandsThereWhenItsHooksRun) {
+  class Where : public Component {
+   public:
+    void Awake() override { atAwake = Owner().Position(); }
+    void OnEnable() override { rotationAtEnable = Owner().Rotation(); }
+    Vec3 atAwake{};
+    float rotationAtEnable = 0;
+  };
+  Engine e;
+  Prefab p{"fish", [](GameObject* parent) -> GameObject& {
+             auto& root = GameObject::Create("fish", parent);
+             root.AddComponent<Where>();
+             return root;
+           }};
+  Where* w = Instantiate<Where>(p, Vec3{3, 4, 0}, 30.0f);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->atAwake, (Vec3{3, 4, 0}));
+  EXPECT_EQ(w->rotationAtEnable, 30.0f);
+  EXPECT_EQ(w->Owner().Parent(), nullptr);
+}

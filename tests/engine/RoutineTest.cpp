@@ -206,3 +206,44 @@ TEST(RoutineTest, WaitForOperation) {
   e.Step(0.1);
   EXPECT_EQ(out, 1);
 }
+
+namespace {
+class Tagger : public Component {
+ public:
+  Routine Tag(std::vector<std::string>* out, std::string tag) {
+    for (;;) {
+      co_await NextFrame();
+      out->push_back(tag);
+    }
+  }
+};
+}  // namespace
+
+TEST(RoutineTest, ARestartedRoutineResumesInItsNewStartOrder) {
+  Engine e;
+  auto& r = GameObject::Create("r").AddComponent<Tagger>();
+  std::vector<std::string> order;
+  RoutineHandle a = r.StartRoutine(r.Tag(&order, "a"));
+  r.StartRoutine(r.Tag(&order, "b"));
+  a.Stop();  // the usual restart: stop, then start again (the freed slot is reused)
+  a = r.StartRoutine(r.Tag(&order, "a"));
+  e.StepFrames(2, 0.1);
+  EXPECT_EQ(order, (std::vector<std::string>{"b", "a", "b", "a"}));
+}
+
+TEST(RoutineTest, APersistentRoutineResumesOnTheSameFrameAcrossASceneLoad) {
+  for (bool load : {false, true}) {
+    Engine e;
+    e.Scenes().Register("Next", [] { GameObject::Create("next"); });
+    auto& keep = GameObject::Create("keep");
+    MarkPersistent(&keep);
+    auto& r = keep.AddComponent<Runner>();
+    Probe p;
+    r.StartRoutine(r.WaitThenMark(&p, 0.5, TimeDomain::Game));
+    e.Step(0.1);
+    if (load) e.Scenes().LoadSceneAsync("Next")->Activate();  // swaps at the end of frame 2
+    e.StepFrames(9, 0.1);
+    EXPECT_EQ(p.resumedFrame, 5u) << (load ? "with a load" : "without");
+    EXPECT_EQ(e.Find("next") != nullptr, load);
+  }
+}

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TraceComponent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 
 using namespace engine;
 
@@ -32,10 +35,18 @@ TEST(TimeTest, ScaleWrittenMidFrameTakesEffectNextFrame) {
   EXPECT_DOUBLE_EQ(e.Frame().realNow, 0.2);
 }
 
-TEST(TimeTest, NegativeScaleBecomesZero) {
-  Engine e;
-  e.SetTimeScale(-1);
-  EXPECT_EQ(e.TimeScale(), 0);
+TEST(TimeTest, NegativeOrNotANumberScaleBecomesZero) {
+  for (double bad : {-1.0, std::nan("")}) {
+    Engine e;
+    LogCapture cap;
+    e.SetTimeScale(bad);
+    EXPECT_EQ(e.TimeScale(), 0) << bad;
+    EXPECT_EQ(cap.Count(LogLevel::Warning), 1) << bad;
+    e.Step(0.1);
+    e.SetTimeScale(1);
+    e.Step(0.1);
+    EXPECT_DOUBLE_EQ(e.Frame().gameNow, 0.1) << bad;
+  }
 }
 
 TEST(TimeTest, SteadyClockFirstFrameUsesNominalStep) {

@@ -65,7 +65,8 @@ class Engine {
 
   // Roots of the active scene and the persistent ones, in creation order.
   const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
-  // "Root/child/grandchild": first live match, from a scene or persistent root.
+  // "Root/child/grandchild": first match that is not destroyed (inactive ones too), from a scene
+  // or persistent root.
   GameObject* Find(std::string_view path) const;
 
   // Hooks are held back while building a scene or a prefab copy, then run in hierarchy order.
@@ -153,7 +154,11 @@ class Engine {
   std::vector<RoutineSlot> routines_;
   std::vector<std::uint32_t> freeRoutineSlots_;
   std::uint64_t routineSeq_ = 0;
-  std::vector<std::uint32_t> routineOrder_;  // slot indices in start order
+  struct RoutineOrderEntry {
+    std::uint32_t index;
+    std::uint64_t startSeq;  // a reused slot's old entry no longer matches
+  };
+  std::vector<RoutineOrderEntry> routineOrder_;  // slots in start order
   std::vector<std::unique_ptr<PendingInvoke>> invokes_;
   std::uint64_t invokeSeq_ = 0;
   std::vector<bool> pauseQueue_;

@@ -49,7 +49,7 @@ class Log {
   static std::string ToText(unsigned long v);
   static std::string ToText(unsigned long long v);
   static std::string ToText(double v);
-  static std::string ToText(float v) { return ToText(static_cast<double>(v)); }
+  static std::string ToText(float v);  // shortest text of the float itself: 0.1f is "0.1"
   static std::string ToText(bool v) { return v ? "True" : "False"; }
 };
 

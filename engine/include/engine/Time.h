@@ -47,7 +47,8 @@ class Clock {
   double TimeScale() const { return timeScale_; }
   void SetMaximumDeltaTime(double seconds) { maximumDeltaTime_ = seconds; }
   double MaximumDeltaTime() const { return maximumDeltaTime_; }
-  // Restarts delta measurement (after the application was paused, no frame ran).
+  // The source the frames read (a paused application runs no frames, so the first one after a
+  // restore sees the whole gap as its real delta).
   TimeSource& Source() { return *source_; }
 
  private:

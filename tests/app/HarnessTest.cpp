@@ -11,11 +11,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "PixelProbe.h"
 #include "Subprocess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::At;
+using testing_support::Near;
+using testing_support::Rgb;
 
 std::string GalleryBinary() { return (fs::path(BLOGGER_BINARY).parent_path() / "blogger_gallery").string(); }
 
@@ -25,10 +29,6 @@ std::string ReadFile(const fs::path& p) {
   s << in.rdbuf();
   return s.str();
 }
-
-struct Rgb {
-  int r, g, b;
-};
 
 class Harness : public ::testing::Test {
  protected:
@@ -51,26 +51,8 @@ class Harness : public ::testing::Test {
     return testing_support::Run(args, dir_.string(), {"SDL_AUDIODRIVER=dummy"});
   }
 
-  // The pixel at reference point (x, y) of a 540x960 screenshot (half scale, y up).
-  static Rgb At(SDL_Surface* s, float x, float y) {
-    const int px = static_cast<int>(x * 0.5f), py = s->h - 1 - static_cast<int>(y * 0.5f);
-    Uint32 value = 0;
-    std::memcpy(&value, static_cast<Uint8*>(s->pixels) + py * s->pitch + px * s->format->BytesPerPixel,
-                s->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(value, s->format, &r, &g, &b);
-    return {r, g, b};
-  }
-
   fs::path dir_;
 };
-
-::testing::AssertionResult Near(Rgb got, Rgb want, int tolerance = 2) {
-  if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance && std::abs(got.b - want.b) <= tolerance)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << "), want (" << want.r
-                                       << ", " << want.g << ", " << want.b << ")";
-}
 
 const char* kClickAndDrag =
     "# a click, a drag on the volume slider, and a picture\n"

@@ -12,27 +12,15 @@
 #include "engine/ui/DrawBuilder.h"
 #include "engine/ui/Screen.h"
 #include "platform/DrawListRenderer.h"
+#include "PixelProbe.h"
 #include "platform/services/AdOverlayWidgets.h"
 #include "platform/services/DesktopAdsService.h"
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; }
-
-// The pixel at reference point (x, y), y up, of a 540x960 picture (half scale).
-Rgb At(SDL_Surface* s, float x, float y) {
-  const int px = static_cast<int>(x * 0.5f), py = s->h - 1 - static_cast<int>(y * 0.5f);
-  Uint32 value = 0;
-  std::memcpy(&value, static_cast<Uint8*>(s->pixels) + py * s->pitch + px * s->format->BytesPerPixel,
-              s->format->BytesPerPixel);
-  Uint8 r, g, b;
-  SDL_GetRGB(value, s->format, &r, &g, &b);
-  return {r, g, b};
-}
+using testing_support::At;
+using testing_support::Near;
+using testing_support::Rgb;
 
 TEST(AdOverlayScreenshot, RewardedAdvertisementShowsItsCardCountdownAndCloseButton) {
   ASSERT_EQ(TTF_Init(), 0);

@@ -13,6 +13,7 @@
 
 #include "PixelProbe.h"
 #include "Subprocess.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ using testing_support::Near;
 using testing_support::Rgb;
 
 std::string GalleryBinary() { return (fs::path(BLOGGER_BINARY).parent_path() / "blogger_gallery").string(); }
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class Harness : public ::testing::Test {
  protected:
@@ -100,7 +94,7 @@ TEST_F(Harness, TwoRunsGiveByteIdenticalScreenshots) {
   for (int run = 0; run < 2; ++run) {
     auto r = RunScript("s.txt", script);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    std::string bytes = ReadFile(dir_ / "shot.png");
+    std::string bytes = testsupport::ReadFileText(dir_ / "shot.png");
     ASSERT_FALSE(bytes.empty());
     if (run == 0) first = bytes;
     else EXPECT_TRUE(bytes == first) << "the second run's picture differs";

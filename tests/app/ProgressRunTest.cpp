@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Subprocess.h"
+#include "TempDir.h"
 #include "engine/persist/FilePreferenceStore.h"
 #include "engine/persist/JsonValue.h"
 
@@ -18,13 +19,6 @@ namespace fs = std::filesystem;
 
 const char* kNewRecord =
     R"({"moneyCount":0,"coinsCount":0,"subscribersCount":0,"level":0,"selectedItems":[{"id":0,"category":0},{"id":0,"category":1},{"id":0,"category":2},{"id":0,"category":3},{"id":0,"category":4},{"id":0,"category":5},{"id":0,"category":6},{"id":0,"category":7},{"id":0,"category":8},{"id":0,"category":9},{"id":0,"category":10}],"purchasedItems":[{"id":0,"category":0},{"id":0,"category":1},{"id":0,"category":2},{"id":0,"category":3},{"id":0,"category":4},{"id":0,"category":5},{"id":0,"category":6},{"id":0,"category":7},{"id":0,"category":8},{"id":0,"category":9},{"id":0,"category":10}],"caughtFish":[]})";
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 class ProgressRun : public ::testing::Test {
  protected:
@@ -48,7 +42,7 @@ class ProgressRun : public ::testing::Test {
     return r.exitCode;
   }
   std::string Stored() const {
-    auto doc = engine::ParseJson(ReadFile(dir_ / "D" / "prefs.json"));
+    auto doc = engine::ParseJson(testsupport::ReadFileText(dir_ / "D" / "prefs.json"));
     if (!doc || !doc->IsObject() || !doc->Find("progress")) return "<unreadable>";
     return doc->Find("progress")->Text();
   }
@@ -102,7 +96,7 @@ TEST_F(ProgressRun, DamagedSavesStartNewAndAreKeptAside) {
     for (auto& e : fs::directory_iterator(dir_ / "D"))
       if (e.path().filename().string().rfind(c.keptFile, 0) == 0) {
         ++kept;
-        EXPECT_EQ(ReadFile(e.path()), c.kept) << c.name;
+        EXPECT_EQ(testsupport::ReadFileText(e.path()), c.kept) << c.name;
       }
     EXPECT_EQ(kept, 1) << c.name;
   }
@@ -127,7 +121,7 @@ TEST_F(ProgressRun, KilledDuringRepeatedSavesLeavesAReadableStore) {
     ::kill(child.Pid(), SIGKILL);
     const int exitCode = child.Wait();
     EXPECT_TRUE(exitCode == 128 + SIGKILL || exitCode == 0) << exitCode;
-    auto doc = engine::ParseJson(ReadFile(data / "prefs.json"));
+    auto doc = engine::ParseJson(testsupport::ReadFileText(data / "prefs.json"));
     ASSERT_TRUE(doc && doc->IsObject() && doc->Find("progress")) << waitFor;
     EXPECT_EQ(doc->Find("progress")->Text(), kNewRecord) << waitFor;
   }

@@ -1,31 +1,32 @@
 #include "engine/services/Services.h"
 
+#include "engine/Engine.h"
+#include "engine/RunContext.h"
+
 namespace engine {
 
-namespace {
-AdsService* gAds = nullptr;
-AnalyticsService* gAnalytics = nullptr;
-NotificationService* gNotifications = nullptr;
-}  // namespace
-
-AdsService* Services::Ads() { return gAds; }
-AnalyticsService* Services::Analytics() { return gAnalytics; }
-NotificationService* Services::Notifications() { return gNotifications; }
-void Services::SetAds(AdsService* service) { gAds = service; }
-void Services::SetAnalytics(AnalyticsService* service) { gAnalytics = service; }
-void Services::SetNotifications(NotificationService* service) { gNotifications = service; }
+AdsService* Services::Ads() { return Engine::CurrentContext("Services::Ads").services.ads; }
+AnalyticsService* Services::Analytics() { return Engine::CurrentContext("Services::Analytics").services.analytics; }
+NotificationService* Services::Notifications() {
+  return Engine::CurrentContext("Services::Notifications").services.notifications;
+}
+void Services::SetAds(AdsService* service) { Engine::CurrentContext("Services::SetAds").services.ads = service; }
+void Services::SetAnalytics(AnalyticsService* service) {
+  Engine::CurrentContext("Services::SetAnalytics").services.analytics = service;
+}
+void Services::SetNotifications(NotificationService* service) {
+  Engine::CurrentContext("Services::SetNotifications").services.notifications = service;
+}
 
 ScopedServices::ScopedServices(AdsService* ads, AnalyticsService* analytics, NotificationService* notifications)
-    : ads_(gAds), analytics_(gAnalytics), notifications_(gNotifications) {
-  gAds = ads;
-  gAnalytics = analytics;
-  gNotifications = notifications;
+    : engine_(&Engine::Current("ScopedServices")) {
+  ServiceSet& s = engine_->Context().services;
+  ads_ = s.ads;
+  analytics_ = s.analytics;
+  notifications_ = s.notifications;
+  s = {ads, analytics, notifications};
 }
 
-ScopedServices::~ScopedServices() {
-  gAds = ads_;
-  gAnalytics = analytics_;
-  gNotifications = notifications_;
-}
+ScopedServices::~ScopedServices() { engine_->Context().services = {ads_, analytics_, notifications_}; }
 
 }  // namespace engine

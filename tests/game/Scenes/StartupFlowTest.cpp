@@ -26,10 +26,10 @@ std::string StoredProgress(const std::filesystem::path& dir) {
 // start, wait 2 s, pause, quit. Returns the money the run found in the loaded record.
 int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
   static engine::ManualWallClock wall;  // names kept-aside files
-  engine::PreferenceStore::SetShared(std::make_shared<engine::FilePreferenceStore>(dataDir, wall));
   int loadedMoney = -1;
   {
     engine::Engine e;
+    engine::PreferenceStore::SetShared(std::make_shared<engine::FilePreferenceStore>(dataDir, wall));
     Scenes::RegisterAll();
     EXPECT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
     EXPECT_TRUE(e.Scenes().LoadImmediately(Scenes::kStartup));
@@ -49,7 +49,6 @@ int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
     e.Step(0.016);
     e.Shutdown();
   }
-  engine::PreferenceStore::SetShared(nullptr);
   return loadedMoney;
 }
 

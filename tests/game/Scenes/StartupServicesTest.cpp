@@ -25,10 +25,9 @@ class StartupServicesTest : public ::testing::Test {
     EXPECT_TRUE(loc.LoadDirectory(std::filesystem::path(BLOGGER_ASSETS_DIR) / "locales", &errors));
     loc.SetSelectedLocale("ru");
     engine::Localization::SetShared(&loc);
-  }
-  ~StartupServicesTest() override {
-    engine::Localization::SetShared(nullptr);
-    engine::AppOptions::Current().noAds = false;
+    engine::Services::SetAds(&adsLayer);
+    engine::Services::SetAnalytics(&analytics);
+    engine::Services::SetNotifications(&centre);
   }
   void Load() {
     Scenes::RegisterAll();
@@ -45,7 +44,6 @@ class StartupServicesTest : public ::testing::Test {
   fakes::FakeAdsService adsLayer;
   fakes::FakeAnalyticsService analytics;
   fakes::FakeNotificationService centre;
-  engine::ScopedServices services{&adsLayer, &analytics, &centre};
   engine::Engine e;
   CodeBase::ADS::AdController* ads = nullptr;
   CodeBase::NotificationSender* sender = nullptr;

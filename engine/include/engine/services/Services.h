@@ -1,8 +1,10 @@
 #pragma once
-// Where the game finds the platform's services. The binary installs the desktop ones before the
-// first scene; tests install fakes. An uninstalled service reads null, and its users say so.
+// Where the game finds the platform's services: the current engine's. The binary installs the
+// desktop ones before the first scene; tests install fakes. An uninstalled service reads null,
+// and its users say so.
 namespace engine {
 
+class Engine;
 class AdsService;
 class AnalyticsService;
 class NotificationService;
@@ -18,7 +20,8 @@ class Services {
   static void SetNotifications(NotificationService* service);
 };
 
-// Installs services for one scope and puts back what was there before (tests, the binary's main).
+// Installs services on the current engine for one scope and puts back what was there before
+// (tests, the binary's main). The engine must outlive the scope.
 class ScopedServices {
  public:
   ScopedServices(AdsService* ads, AnalyticsService* analytics, NotificationService* notifications);
@@ -27,9 +30,10 @@ class ScopedServices {
   ScopedServices& operator=(const ScopedServices&) = delete;
 
  private:
-  AdsService* ads_;
-  AnalyticsService* analytics_;
-  NotificationService* notifications_;
+  Engine* engine_;
+  AdsService* ads_ = nullptr;
+  AnalyticsService* analytics_ = nullptr;
+  NotificationService* notifications_ = nullptr;
 };
 
 }  // namespace engine

@@ -23,8 +23,8 @@ class NotificationSenderTest : public ::testing::Test {
                   {{{"Notifications", {{"Title", "Возвращайся!"}, {"Text", "Фанаты ждут"}}}}});
     loc.SetSelectedLocale("en");
     engine::Localization::SetShared(&loc);
+    engine::Services::SetNotifications(&centre);
   }
-  ~NotificationSenderTest() override { engine::Localization::SetShared(nullptr); }
 
   NotificationSender& MakeSender() {
     engine::GameObject& obj = engine::GameObject::Create("NotificationSender");
@@ -38,10 +38,9 @@ class NotificationSenderTest : public ::testing::Test {
   }
 
   fakes::FakeNotificationService centre;
-  engine::ScopedServices services{nullptr, nullptr, &centre};
+  engine::Localization loc;
   engine::Engine e;
   engine::ManualWallClock clock;
-  engine::Localization loc;
 };
 
 TEST_F(NotificationSenderTest, CreationAsksPermissionOnlyWhenMissingAndRegistersTheChannel) {
@@ -89,7 +88,6 @@ TEST_F(NotificationSenderTest, OnlyTheFirstSingleSendSchedulesInTheLocaleOfThatM
 }
 
 TEST(NotificationSenderWithoutCentre, WarnsAndSchedulesNothing) {
-  engine::ScopedServices services{nullptr, nullptr, nullptr};
   engine::Engine e;
   engine::Log::ResetOnce();
   engine::LogCapture log;

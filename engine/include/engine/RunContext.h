@@ -13,25 +13,16 @@
 #include "engine/localisation/Localization.h"
 #include "engine/persist/PreferenceStore.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/services/Services.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/SpriteRegistry.h"
 
 namespace engine {
 
-class AdsService;
-class AnalyticsService;
-class NotificationService;
 namespace ui {
 class PointerInput;
 }
-
-// The platform's services as installed for this run; the installer keeps them alive.
-struct ServiceSet {
-  AdsService* ads = nullptr;
-  AnalyticsService* analytics = nullptr;
-  NotificationService* notifications = nullptr;
-};
 
 struct RunContext {
   RunContext();
@@ -44,7 +35,7 @@ struct RunContext {
   Vec2 screenSize = ui::kReferenceResolution;
   int qualityLevel = QualitySettings::kMedium;
   ui::PointerInput* pointerInput = nullptr;  // the installed one, which its owner keeps alive
-  ServiceSet services;
+  ServiceSet services;  // the platform's, as installed for this run; the installer keeps them alive
   std::shared_ptr<const AssetDatabase> assets;
   std::shared_ptr<PreferenceStore> preferences;
   ui::SpriteRegistry sprites;

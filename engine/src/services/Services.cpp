@@ -2,31 +2,37 @@
 
 #include "engine/Engine.h"
 #include "engine/RunContext.h"
+#include "engine/Time.h"
 
 namespace engine {
 
-AdsService* Services::Ads() { return Engine::CurrentContext("Services::Ads").services.ads; }
-AnalyticsService* Services::Analytics() { return Engine::CurrentContext("Services::Analytics").services.analytics; }
-NotificationService* Services::Notifications() {
-  return Engine::CurrentContext("Services::Notifications").services.notifications;
+namespace {
+ServiceSet& Installed(const char* call) { return Engine::CurrentContext(call).services; }
+}  // namespace
+
+AdsService* Services::Ads() { return Installed("Services::Ads").ads; }
+AnalyticsService* Services::Analytics() { return Installed("Services::Analytics").analytics; }
+BrowserService* Services::Browser() { return Installed("Services::Browser").browser; }
+NotificationService* Services::Notifications() { return Installed("Services::Notifications").notifications; }
+WallClock& Services::Clock() {
+  // Every platform has a clock, also before an engine exists (a store opened at start-up).
+  WallClock* installed = Engine::HasCurrent() ? Engine::Current().Context().services.clock : nullptr;
+  return installed ? *installed : WallClock::System();
 }
-void Services::SetAds(AdsService* service) { Engine::CurrentContext("Services::SetAds").services.ads = service; }
-void Services::SetAnalytics(AnalyticsService* service) {
-  Engine::CurrentContext("Services::SetAnalytics").services.analytics = service;
-}
+
+void Services::SetAds(AdsService* service) { Installed("Services::SetAds").ads = service; }
+void Services::SetAnalytics(AnalyticsService* service) { Installed("Services::SetAnalytics").analytics = service; }
+void Services::SetBrowser(BrowserService* service) { Installed("Services::SetBrowser").browser = service; }
 void Services::SetNotifications(NotificationService* service) {
-  Engine::CurrentContext("Services::SetNotifications").services.notifications = service;
+  Installed("Services::SetNotifications").notifications = service;
+}
+void Services::SetClock(WallClock* clock) { Installed("Services::SetClock").clock = clock; }
+
+ScopedServices::ScopedServices(const ServiceSet& services)
+    : engine_(&Engine::Current("ScopedServices")), previous_(engine_->Context().services) {
+  engine_->Context().services = services;
 }
 
-ScopedServices::ScopedServices(AdsService* ads, AnalyticsService* analytics, NotificationService* notifications)
-    : engine_(&Engine::Current("ScopedServices")) {
-  ServiceSet& s = engine_->Context().services;
-  ads_ = s.ads;
-  analytics_ = s.analytics;
-  notifications_ = s.notifications;
-  s = {ads, analytics, notifications};
-}
-
-ScopedServices::~ScopedServices() { engine_->Context().services = {ads_, analytics_, notifications_}; }
+ScopedServices::~ScopedServices() { engine_->Context().services = previous_; }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ class BootstrapTest : public ::testing::Test {
   void SetUp() override {
     engine::PreferenceStore::SetShared(store);
     engine::Services::SetNotifications(&notifications);
+    engine::Services::SetClock(&wall);
     e.Scenes().Register("Startup", [this] { BuildRoot(); });
     e.Scenes().Register("Home", [this] {
       engine::GameObject::Create("Room");
@@ -38,7 +39,6 @@ class BootstrapTest : public ::testing::Test {
     boot._sceneLoader = &loader;
     if (withSender) {
       auto& sender = engine::GameObject::Create("NotificationSender", &root).AddComponent<CodeBase::NotificationSender>();
-      sender.SetWallClock(wall);
       boot._notificationSender = &sender;
     }
     return boot;

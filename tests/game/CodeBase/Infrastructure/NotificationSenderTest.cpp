@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/localisation/Localization.h"
 #include "engine/services/Services.h"
 #include "fakes/FakeNotificationService.h"
@@ -24,6 +25,7 @@ class NotificationSenderTest : public ::testing::Test {
     loc.SetSelectedLocale("en");
     engine::Localization::SetShared(&loc);
     engine::Services::SetNotifications(&centre);
+    engine::Services::SetClock(&clock);
   }
 
   NotificationSender& MakeSender() {
@@ -32,15 +34,14 @@ class NotificationSenderTest : public ::testing::Test {
     auto& sender = obj.AddComponent<NotificationSender>();
     sender._notifications.push_back(
         {NotificationType::ReturnGame, {"Notifications", "Title"}, {"Notifications", "Text"}});
-    sender.SetWallClock(clock);
     obj.SetActive(true);
     return sender;
   }
 
   fakes::FakeNotificationService centre;
+  engine::ManualWallClock clock;
   engine::Localization loc;
   engine::Engine e;
-  engine::ManualWallClock clock;
 };
 
 TEST_F(NotificationSenderTest, CreationAsksPermissionOnlyWhenMissingAndRegistersTheChannel) {

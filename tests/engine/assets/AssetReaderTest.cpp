@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Lines.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetCheck.h"
 #include "engine/assets/AssetLoader.h"
@@ -74,11 +75,7 @@ bool AnyIs(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (auto& l : lines) out += l + "\n";
-  return out;
-}
+using testsupport::Joined;
 
 }  // namespace
 

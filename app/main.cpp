@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
   engine::Engine engine(desktop->EngineOptions());
   if (auto exitCode = platform::AttachDesktop(*desktop, engine)) return *exitCode;
 
-  // Advertisements, analytics and notifications, for the game to find before its first scene.
+  // Advertisements, analytics, notifications, the browser and the wall clock, for the game to find
+  // before its first scene.
   const engine::AppOptions& app = engine::AppOptions::Current();
   platform::DesktopServices services;
   std::vector<std::string> errors;

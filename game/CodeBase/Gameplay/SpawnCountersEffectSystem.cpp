@@ -198,6 +198,17 @@ void SpawnCountersEffectSystem::Forget(const Flight& flight) {
                  flights_.end());
 }
 
-void SpawnCountersEffectSystem::OnDisable() { SettleAll(); }
+void SpawnCountersEffectSystem::OnDisable() {
+  if (!Owner().IsDestroyed()) {
+    SettleAll();
+    return;
+  }
+  // The scene is going, and with it the counters the flights were borrowing: they stop where
+  // they are, and no coin left in the air lands afterwards.
+  for (const std::shared_ptr<Flight>& flight : std::exchange(flights_, {})) {
+    flight->countdown.Kill();
+    for (const engine::Ref<engine::GameObject>& coin : std::exchange(flight->coins, {})) engine::Destroy(coin.Get());
+  }
+}
 
 }  // namespace CodeBase

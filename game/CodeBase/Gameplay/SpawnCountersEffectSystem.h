@@ -6,7 +6,8 @@
 //
 // A flight credits exactly the whole part of From / PointsPerCoin: the landings add the shares
 // of a running single-precision sum, and the last landing adds whatever that sum left short.
-// Before every save, and when the system is switched off, running flights pay out at once.
+// Before every save, and when the system is switched off, running flights pay out at once; when
+// it is destroyed with its scene, they end unpaid (their counters go with the scene).
 #include <memory>
 #include <vector>
 

@@ -3,6 +3,8 @@
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/Shops/ItemData.h"
+#include "CodeBase/Shops/ShopData.h"
 #include "engine/Engine.h"
 #include "engine/localisation/Localization.h"
 #include "engine/ui/SpriteRegistry.h"
@@ -16,6 +18,8 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<GlobalConfigs>("Data/GlobalConfigs");
   loader.Require("Data/GlobalConfigs");
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
+  loader.RegisterKind<ItemData>(ItemData::kKind);
+  loader.RegisterKind<ShopData>(ShopData::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
   // Sprites are named by the registry, which is loaded before the data (LoadGameData).

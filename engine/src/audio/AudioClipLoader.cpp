@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <future>
+#include <span>
 #include <system_error>
-#include <iterator>
 
 #include "engine/Engine.h"
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioDecode.h"
 
@@ -81,12 +81,9 @@ void AudioClipHandle::Release() {
 static DecodeResult ReadClip(const std::string& root, const std::string& key) {
   if (!IsSafeKey(key)) return {nullptr, "'" + key + "' is not a clip reference"};
   const std::filesystem::path path = std::filesystem::path(root) / key;
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  std::ifstream in(path, std::ios::binary);
-  if (ec || !in) return {nullptr, path.string() + ": cannot be read"};
-  if (size > kMaxClipFileBytes) return {nullptr, path.string() + ": too large for a clip"};
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  FileReadResult read = ReadRegularFile(path, kMaxClipFileBytes);
+  if (!read.ok) return {nullptr, path.string() + ": cannot be read (" + read.error + ")"};
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size());
   DecodeResult r = DecodeAudio(bytes, key);
   if (!r.clip) r.error += " (" + path.string() + ")";
   return r;

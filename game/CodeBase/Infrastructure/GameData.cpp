@@ -3,6 +3,7 @@
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/ui/SpriteRegistry.h"
 
@@ -36,9 +37,14 @@ std::vector<std::string> LoadGameData(const std::filesystem::path& dir) {
 bool LoadSprites() {
   engine::ui::SpriteRegistry& sprites = engine::ui::SpriteRegistry::Shared();
   if (!sprites.All().empty()) return true;
-  return sprites.LoadDirectory((std::filesystem::path(BLOGGER_ASSETS_DIR) / "sprites").string());
+  return sprites.LoadDirectory((AssetsRoot() / "sprites").string());
 }
 
-std::filesystem::path DefaultDataDirectory() { return std::filesystem::path(BLOGGER_ASSETS_DIR) / "data"; }
+std::filesystem::path AssetsRoot() {
+  const std::string& chosen = engine::AppOptions::Current().assetsDir;
+  return chosen.empty() ? std::filesystem::path(BLOGGER_ASSETS_DIR) : std::filesystem::path(chosen);
+}
+
+std::filesystem::path DefaultDataDirectory() { return AssetsRoot() / "data"; }
 
 }  // namespace CodeBase

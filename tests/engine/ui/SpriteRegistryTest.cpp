@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 TEST(SpriteRegistry, LoadsTheShippedSprites) {
   SpriteRegistry reg;
   LogCapture log;
-  const fs::path sprites = fs::path(__FILE__).parent_path() / "../../../assets/sprites";
+  // The test data lives in tests/data; the shipped sprites beside the tests folder.
+  const fs::path sprites = fs::path(BLOGGER_TEST_DATA_DIR) / "../../assets/sprites";
   ASSERT_TRUE(reg.LoadDirectory(sprites.lexically_normal().string()));
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
   for (const char* name : {"card", "button", "circle"}) {

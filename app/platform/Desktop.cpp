@@ -31,12 +31,14 @@ std::string AssetsDir() {
   return BLOGGER_ASSETS_DIR;
 }
 
+constexpr const char* kNoSuchDirectory = "no such directory";
+
 // Empty when `dir` is a directory that can be looked into, else why not. Never throws: a name
 // too long, a loop of links or a folder the user may not enter is a message, not an abort.
 std::string DirectoryProblem(const std::string& dir) {
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(dir, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return "no such directory";
+  if (status.type() == std::filesystem::file_type::not_found) return kNoSuchDirectory;
   if (ec) return ec.message();
   if (!std::filesystem::is_directory(status)) return "not a directory";
   return {};
@@ -94,8 +96,8 @@ bool Desktop::Open(std::string& error) {
   std::error_code ec;
   std::filesystem::create_directories(app.dataDir, ec);
   if (std::string problem = DirectoryProblem(app.dataDir); !problem.empty()) {
-    // The creation's own error says more than "no such directory" after it.
-    if (ec) problem = ec.message();
+    // When nothing is there, the failed creation says why.
+    if (ec && problem == kNoSuchDirectory) problem = ec.message();
     error = "the data directory " + app.dataDir + " cannot be used: " + problem;
     return false;
   }

@@ -54,7 +54,7 @@ class VorbisFile {
 
 }  // namespace
 
-DecodeResult DecodeOgg(std::span<const std::uint8_t> bytes, const std::string& name) {
+DecodeResult DecodeOgg(std::span<const std::uint8_t> bytes, const std::string& name, double maxSeconds) {
   Memory memory{bytes};
   VorbisFile file;
   if (!file.Open(memory)) return {nullptr, name + ": not a readable Ogg Vorbis stream"};
@@ -63,12 +63,15 @@ DecodeResult DecodeOgg(std::span<const std::uint8_t> bytes, const std::string& n
     return {nullptr, name + ": unsupported channel count or sample rate"};
   const int channels = info->channels;
   const long rate = info->rate;
+  std::size_t limit = kMaxSamples;
+  if (maxSeconds > 0 && maxSeconds * static_cast<double>(rate) * channels < static_cast<double>(kMaxSamples))
+    limit = static_cast<std::size_t>(maxSeconds * static_cast<double>(rate)) * static_cast<std::size_t>(channels);
 
   std::vector<float> samples;
   int holes = 0;
   int section = 0;
   int lastSection = -1;
-  while (true) {
+  while (samples.size() < limit) {
     float** pcm = nullptr;
     const long frames = ov_read_float(file.Get(), &pcm, 4096, &section);
     if (frames == 0) break;

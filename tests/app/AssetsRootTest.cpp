@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -50,8 +51,8 @@ std::string ToneWav() {
   return w;
 }
 
-// The share of the signal's power at `hz` (Goertzel over whole periods), 0 to 1.
-double ShareAt(const std::vector<float>& mono, double hz) {
+// The share of a block's power at `hz` (Goertzel over whole periods), 0 to 1.
+double ShareAt(std::span<const float> mono, double hz) {
   const double w = 2 * M_PI * hz / kRate;
   double s1 = 0, s2 = 0, total = 0;
   for (float x : mono) {
@@ -62,6 +63,28 @@ double ShareAt(const std::vector<float>& mono, double hz) {
   }
   const double power = s1 * s1 + s2 * s2 - 2 * std::cos(w) * s1 * s2;
   return total > 0 ? 2 * power / (double(mono.size()) * total) : 0;
+}
+
+// Of the audible 10 ms blocks, the fraction that are (almost) nothing but a tone at `hz`. Blocks
+// are short so that a gap in the output (a slow sanitizer build) shifts no phase within them.
+struct ToneBlocks {
+  int audible = 0;
+  double toneFraction = 0;
+};
+ToneBlocks BlocksOfTone(const std::vector<float>& mono, double hz) {
+  constexpr std::size_t kBlock = kRate / 100;
+  ToneBlocks r;
+  int tone = 0;
+  for (std::size_t at = 0; at + kBlock <= mono.size(); at += kBlock) {
+    const std::span<const float> block(mono.data() + at, kBlock);
+    double sum = 0;
+    for (float x : block) sum += double(x) * x;
+    if (std::sqrt(sum / kBlock) < 0.05) continue;
+    ++r.audible;
+    tone += ShareAt(block, hz) > 0.9;
+  }
+  r.toneFraction = r.audible ? double(tone) / r.audible : 0;
+  return r;
 }
 
 // The left channel of the disk driver's float stereo, from one second in.
@@ -112,8 +135,9 @@ TEST_F(AssetsRoot, TheCopysLoadingMusicIsWhatThePlayerHears) {
   const std::vector<float> left = LeftChannelAfterOneSecond(raw);
   ASSERT_GT(left.size(), std::size_t{kRate / 2}) << "less than 1.5 s of audio was written";
   // The shipped loading music is no pure tone; the copy's clip is nothing else.
-  EXPECT_GT(ShareAt(left, kToneHz), 0.9);
-  EXPECT_LT(ShareAt(left, 2 * kToneHz), 0.01);
+  const ToneBlocks blocks = BlocksOfTone(left, kToneHz);
+  EXPECT_GT(blocks.audible, 50) << "the output after the first second is (nearly) silent";
+  EXPECT_GT(blocks.toneFraction, 0.9);
 }
 
 TEST_F(AssetsRoot, TheCopysSpritesAreWhatTheScreenShows) {

@@ -121,3 +121,22 @@ TEST(StartupPaths, EachBadPathExitsWithTheReasonInsteadOfAbortingOrHanging) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartupPaths, ASpriteThatDoesNotParseIsDrawnWithoutItsPicture) {
+  testsupport::TempDir dir;
+  testing_support::CopyAssets(dir / "assets");
+  fs::create_directories(dir / "data");
+  WriteFileText(dir / "assets/sprites/card.svg", "<svg><rect");
+  WriteFileText(dir / "shot.txt", "frames 3\nscreenshot shot.png\n");
+  auto r = testing_support::Run({testing_support::GalleryBinary(), "--headless", "--data-dir", (dir / "data").string(),
+                                 "--script", "shot.txt"},
+                                dir.Path().string(),
+                                {"SDL_AUDIODRIVER=dummy", "BLOGGER_ASSETS_DIR=" + (dir / "assets").string()}, {}, 60);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("card.svg cannot be read"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_regular_file(dir / "shot.png"));
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/RunContext.h"
 #include "engine/localisation/Localization.h"
 #include "engine/ui/DrawBuilder.h"
 #include "engine/ui/Screen.h"
@@ -106,16 +107,6 @@ bool Desktop::Open(std::string& error) {
     error = "the assets folder " + app.assetsDir + " cannot be used: " + problem;
     return false;
   }
-  engine::AppOptions::Current() = app;
-
-  if (app.seed) {
-    engine::Random::Shared().Seed(*app.seed);
-  } else {
-    std::random_device device;
-    const std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
-    engine::Random::Shared().Seed(seed);
-    engine::Log::Debug("Random seed " + std::to_string(seed));
-  }
 
   window_ = SDL_CreateWindow("Blogger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
@@ -144,25 +135,6 @@ bool Desktop::Open(std::string& error) {
   if (!text_->Check(error)) return false;
   sprites_ = std::make_unique<SpriteCache>(renderer_);
   drawer_ = std::make_unique<DrawListRenderer>(renderer_, *sprites_, *text_);
-
-  // An assets folder without a sprite list (a test's locales, say) draws without sprites; the
-  // game itself stops at its data load when the list is missing.
-  const std::string spritesDir = app.assetsDir + "/sprites";
-  std::error_code listEc;
-  const auto listStatus = std::filesystem::symlink_status(spritesDir + "/sprites.json", listEc);
-  if (listStatus.type() != std::filesystem::file_type::not_found &&
-      !engine::ui::SpriteRegistry::Shared().LoadDirectory(spritesDir)) {
-    error = "the sprite list in " + spritesDir + " has errors (see above)";
-    return false;
-  }
-  std::vector<std::string> errors;
-  auto& loc = engine::Localization::Shared();
-  if (!loc.LoadDirectory(app.assetsDir + "/locales", &errors)) {
-    for (const std::string& e : errors) engine::Log::Error(e);
-    error = "the locales have errors (see above)";
-    return false;
-  }
-  loc.SetSelectedLocale(loc.ChooseInitialLocale(app.locale, PreferredLocales()));
   return true;
 }
 
@@ -173,14 +145,45 @@ engine::Engine::Options Desktop::EngineOptions() const {
   return o;
 }
 
-void Desktop::Attach(engine::Engine& engine) {
+bool Desktop::Attach(engine::Engine& engine, std::string& error) {
+  const engine::AppOptions& app = commandLine_.app;
+  engine::RunContext& run = engine.Context();
+  run.options = app;
+  if (app.seed) {
+    run.random.Seed(*app.seed);
+  } else {
+    std::random_device device;
+    const std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    run.random.Seed(seed);
+    engine::Log::Debug("Random seed " + std::to_string(seed));
+  }
+
+  // An assets folder without a sprite list (a test's locales, say) draws without sprites; the
+  // game itself stops at its data load when the list is missing.
+  const std::string spritesDir = app.assetsDir + "/sprites";
+  std::error_code listEc;
+  const auto listStatus = std::filesystem::symlink_status(spritesDir + "/sprites.json", listEc);
+  if (listStatus.type() != std::filesystem::file_type::not_found && !run.sprites.LoadDirectory(spritesDir)) {
+    error = "the sprite list in " + spritesDir + " has errors (see above)";
+    return false;
+  }
+  std::vector<std::string> errors;
+  engine::Localization& loc = run.ActiveLocalization();
+  if (!loc.LoadDirectory(app.assetsDir + "/locales", &errors)) {
+    for (const std::string& e : errors) engine::Log::Error(e);
+    error = "the locales have errors (see above)";
+    return false;
+  }
+  loc.SetSelectedLocale(loc.ChooseInitialLocale(app.locale, PreferredLocales()));
+
   engine_ = &engine;
   pointers_.Install(engine);
   engine.SetRenderer([this] { Render(); });
   // Hit tests and the harness's reference coordinates need the window's size before the first
   // frame is drawn, else a press in frame 1 and its release later land on different canvases.
   engine::ui::Screen::SetSize(WindowSize());
-  engine::Localization::Shared().InitializationOperation();
+  loc.InitializationOperation();
+  return true;
 }
 
 engine::Vec2 Desktop::WindowSize() const {

@@ -30,7 +30,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
 }
 
 std::vector<std::string> LoadGameData(const std::filesystem::path& dir) {
-  LoadSprites();
+  const bool spritesLoaded = LoadSprites();
   // Localised names are checked against the shared string tables once the platform loaded them;
   // before that (tools, tests) against the locales beside the data folder, read for the check alone.
   engine::Localization ownStrings;
@@ -46,6 +46,7 @@ std::vector<std::string> LoadGameData(const std::filesystem::path& dir) {
   ConfigureDataLoader(loader, *strings);
   engine::AssetLoadResult result = loader.LoadDirectory(dir);
   result.errors.insert(result.errors.end(), localeErrors.begin(), localeErrors.end());
+  if (!spritesLoaded) result.errors.push_back((AssetsRoot() / "sprites" / "sprites.json").string() + ": the sprite list has errors");
   if (result.Ok()) engine::AssetDatabase::SetShared(result.assets);
   return result.errors;
 }
@@ -57,7 +58,7 @@ bool LoadSprites() {
 }
 
 std::filesystem::path AssetsRoot() {
-  const std::string& chosen = engine::AppOptions::Current().assetsDir;
+  const std::string chosen = engine::Engine::HasCurrent() ? engine::AppOptions::Current().assetsDir : std::string();
   return chosen.empty() ? std::filesystem::path(BLOGGER_ASSETS_DIR) : std::filesystem::path(chosen);
 }
 

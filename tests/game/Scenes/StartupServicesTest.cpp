@@ -41,7 +41,7 @@ class StartupServicesTest : public ::testing::Test {
     ASSERT_TRUE(ads && sender);
   }
 
-  engine::LogCapture log;  // the root's warnings about services that come with other parts
+  engine::LogCapture log;  // the root's warnings about the services that are not set
   engine::Localization loc;
   fakes::FakeAdsService adsLayer;
   fakes::FakeAnalyticsService analytics;

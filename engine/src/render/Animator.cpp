@@ -38,17 +38,15 @@ const AnimationState* AnimationSet::ForTrigger(const std::string& trigger) const
 
 void Animator::SetAnimationSet(std::shared_ptr<const AnimationSet> set) {
   set_ = std::move(set);
-  triggers_.clear();
+  triggers_ = {};
   state_ = nullptr;
   stateTime_ = 0;
   if (set_) Enter(set_->Idle());
 }
 
-void Animator::SetTrigger(const std::string& name) {
-  if (std::find(triggers_.begin(), triggers_.end(), name) == triggers_.end()) triggers_.push_back(name);
-}
+void Animator::SetTrigger(const std::string& name) { triggers_.Set(name); }
 
-void Animator::ResetTrigger(const std::string& name) { std::erase(triggers_, name); }
+void Animator::ResetTrigger(const std::string& name) { triggers_.Reset(name); }
 
 const std::string& Animator::CurrentState() const { return state_ ? state_->name : kNoState; }
 
@@ -63,12 +61,8 @@ void Animator::Update() { Advance(Engine::Current().Frame().gameDelta); }
 void Animator::Advance(double dt) {
   if (!set_) return;
   // Pending triggers are consumed together: one that names a state starts it once.
-  for (const std::string& t : triggers_)
-    if (const AnimationState* s = set_->ForTrigger(t)) {
-      Enter(s);
-      break;
-    }
-  triggers_.clear();
+  if (const AnimationState* s = triggers_.Take([&](const std::string& t) { return set_->ForTrigger(t); }))
+    Enter(s);
   stateTime_ += static_cast<float>(dt) * speed;
   if (state_ && !state_->trigger.empty() && stateTime_ >= state_->duration) Enter(set_->Idle());
   Apply(CurrentPose());

@@ -32,11 +32,9 @@ void UiAnimator::SetAnimation(std::shared_ptr<const UiAnimation> animation) {
   Enter(animation_ && !animation_->states.empty() ? &animation_->states.front() : nullptr);
 }
 
-void UiAnimator::SetTrigger(const std::string& name) {
-  if (std::find(triggers_.begin(), triggers_.end(), name) == triggers_.end()) triggers_.push_back(name);
-}
+void UiAnimator::SetTrigger(const std::string& name) { triggers_.Set(name); }
 
-void UiAnimator::ResetTrigger(const std::string& name) { std::erase(triggers_, name); }
+void UiAnimator::ResetTrigger(const std::string& name) { triggers_.Reset(name); }
 
 const std::string& UiAnimator::CurrentState() const { return state_ ? state_->name : kNoState; }
 
@@ -53,12 +51,8 @@ void UiAnimator::Update() { Advance(Engine::Current().Frame().Delta(domain)); }
 
 void UiAnimator::Advance(double dt) {
   if (!animation_) return;
-  for (const std::string& t : triggers_)
-    if (const UiAnimationState* s = animation_->ForTrigger(t)) {
-      Enter(s);
-      break;
-    }
-  triggers_.clear();
+  if (const UiAnimationState* s = triggers_.Take([&](const std::string& t) { return animation_->ForTrigger(t); }))
+    Enter(s);
   if (!state_) return;
   time_ += static_cast<float>(dt);
   // A long frame may finish several states: each one finished writes its last frame, so what the

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PendingTriggers.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimationSet> set_;
   const AnimationState* state_ = nullptr;
-  std::vector<std::string> triggers_;  // in the order set, each once
+  PendingTriggers triggers_;
   float stateTime_ = 0;
   int statesEntered_ = 0;
   struct Rest {

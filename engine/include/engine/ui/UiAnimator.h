@@ -11,6 +11,7 @@
 
 #include "engine/AnimationCurve.h"
 #include "engine/Component.h"
+#include "engine/PendingTriggers.h"
 #include "engine/Time.h"
 
 namespace engine::ui {
@@ -63,7 +64,7 @@ class UiAnimator : public Component {
 
   std::shared_ptr<const UiAnimation> animation_;
   const UiAnimationState* state_ = nullptr;
-  std::vector<std::string> triggers_;
+  PendingTriggers triggers_;
   float time_ = 0;
   bool warnedNoRect_ = false, warnedNoGroup_ = false;
 };

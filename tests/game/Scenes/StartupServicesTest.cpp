@@ -26,10 +26,10 @@ class StartupServicesTest : public ::testing::Test {
     EXPECT_TRUE(loc.LoadDirectory(std::filesystem::path(BLOGGER_ASSETS_DIR) / "locales", &errors));
     loc.SetSelectedLocale("ru");
     engine::Localization::SetShared(&loc);
-  }
-  ~StartupServicesTest() override {
-    engine::Localization::SetShared(nullptr);
-    engine::AppOptions::Current().noAds = false;
+    engine::Services::SetAds(&adsLayer);
+    engine::Services::SetAnalytics(&analytics);
+    engine::Services::SetNotifications(&centre);
+    engine::Services::SetClock(&wall);
   }
   void Load() {
     Scenes::RegisterAll();
@@ -47,7 +47,6 @@ class StartupServicesTest : public ::testing::Test {
   fakes::FakeAnalyticsService analytics;
   fakes::FakeNotificationService centre;
   engine::ManualWallClock wall;
-  engine::ScopedServices services{{.ads = &adsLayer, .analytics = &analytics, .notifications = &centre, .clock = &wall}};
   engine::Engine e;
   CodeBase::ADS::AdController* ads = nullptr;
   CodeBase::NotificationSender* sender = nullptr;

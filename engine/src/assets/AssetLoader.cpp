@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetCheck.h"
 #include "engine/render/AnimationSetAsset.h"
+#include "engine/ui/UiAnimationAsset.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ void AssetLoadState::Warning(const std::string& path, std::string_view message) 
 
 AssetLoader::AssetLoader() {
   RegisterKind<AnimationSetAsset>(AnimationSetAsset::kKind);
+  RegisterKind<ui::UiAnimationAsset>(ui::UiAnimationAsset::kKind);
 }
 
 void AssetLoader::AddPrefab(Prefab prefab) {

@@ -15,9 +15,7 @@ void Screen::SetSize(Vec2 windowSize) {
   if (!(windowSize.x > 0) || !(windowSize.y > 0)) return;
   g_size = windowSize;
   if (!Engine::HasCurrent()) return;
-  for (auto& root : Engine::Current().Roots())
-    if (!root->IsDestroyed())
-      if (auto* canvas = root->GetComponent<Canvas>()) canvas->Sync();
+  for (Canvas* canvas : Canvas::RootCanvases(Engine::Current(), true)) canvas->Sync();
 }
 
 Vec2 Screen::Size() { return g_size; }

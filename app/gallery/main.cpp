@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::Desktop> desktop;
   if (auto exitCode = platform::OpenDesktop(static_cast<int>(args.size()) - 1, args.data(), desktop)) return *exitCode;
   engine::Engine engine(desktop->EngineOptions());
-  desktop->Attach(engine);
+  if (auto exitCode = platform::AttachDesktop(*desktop, engine)) return *exitCode;
   gallery::Register();
   gallery::RegisterLayers();
   if (!engine.Scenes().Has(scene)) {

@@ -90,6 +90,7 @@ void BuildStartupScene(const SceneCheck& check) {
                                    {"Notifications", "ReturnGameText"}});
   bootstrap._notificationSender = &sender;
   bootstrap._audioPooler = &BuildAudioPooler(root, check);
+  // No settings or credits panel is placed under the root: it warns about each and goes on.
 }
 
 }  // namespace Scenes

@@ -91,10 +91,10 @@ TEST(ContentScenes, TheForestLakeFillsTheBottomOfTheView) {
 // above the home scene's canvas and beneath the curtain, and takes presses over the content
 // until the curtain comes down over it.
 TEST(ContentScenes, AServicePanelDrawsBetweenTheContentAndTheCurtain) {
-  engine::PreferenceStore::SetShared(std::make_shared<engine::MemoryPreferenceStore>());
   {
     engine::LogCapture log;  // the service root's notes on services it runs without
     engine::Engine e;
+    engine::PreferenceStore::SetShared(std::make_shared<engine::MemoryPreferenceStore>());
     engine::ui::Screen::SetSize({1080, 1920});
     engine::ui::PointerInput input;
     input.Install(e);
@@ -146,7 +146,6 @@ TEST(ContentScenes, AServicePanelDrawsBetweenTheContentAndTheCurtain) {
     input.Uninstall();
     e.Shutdown();
   }
-  engine::PreferenceStore::SetShared(nullptr);
 }
 
 }  // namespace

@@ -5,13 +5,11 @@
 #include "Scenes/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/assets/AssetDatabase.h"
 
 namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
-  engine::AssetDatabase::SetShared(nullptr);  // no data assets: the start-up scene lacks two
-  engine::Engine e;
+  engine::Engine e;  // with no data assets loaded: the start-up scene lacks two
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);

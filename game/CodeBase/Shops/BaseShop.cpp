@@ -102,7 +102,7 @@ void BaseShop::BuildAllItemsByCategory(const std::vector<const ItemData*>& items
                                        int categoryOrder) {
   const GlobalConfigs* configs = Configs();
   if (!configs)
-    engine::Log::WarningOnce("BaseShop-no-configs", "BaseShop '" + Owner().Name() +
+    engine::Log::ErrorOnce("BaseShop-no-configs", "BaseShop '" + Owner().Name() +
                                                       "': no balancing data; automatic items cost 0 and unlock at 0");
   static const std::vector<int> kNoLadder;
   const auto [moneyMin, moneyMax] = Ends(configs ? configs->moneyPriceLadder : kNoLadder);
@@ -142,7 +142,7 @@ void BaseShop::BuildAllItemsByCategory(const std::vector<const ItemData*>& items
     }
     ShopItem* entry = engine::Instantiate<ShopItem>(_itemPrefab, _itemsPanel.Get());
     if (!entry) {
-      engine::Log::WarningOnce("BaseShop-no-entry-" + Owner().Name(),
+      engine::Log::ErrorOnce("BaseShop-no-entry-" + Owner().Name(),
                              "BaseShop '" + Owner().Name() + "': the entry template makes no ShopItem");
       continue;
     }

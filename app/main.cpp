@@ -18,9 +18,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::Desktop> desktop;
   if (auto exitCode = platform::OpenDesktop(argc, argv, desktop)) return *exitCode;
   engine::Engine engine(desktop->EngineOptions());
-  desktop->Attach(engine);
+  if (auto exitCode = platform::AttachDesktop(*desktop, engine)) return *exitCode;
 
-  // Advertisements, analytics and notifications, for the game to find before its first scene.
+  // Advertisements, analytics, notifications, the browser and the wall clock, for the game to find
+  // before its first scene.
   const engine::AppOptions& app = engine::AppOptions::Current();
   platform::DesktopServices services;
   std::vector<std::string> errors;
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
   // Every scene is built once without waking it, so a missing reference in any of them is
   // logged now rather than when the player first travels there.
   const int checked = engine.Scenes().AssembleAllForCheck();
-  engine::Log::Debug("Scenes checked for missing references: " + std::to_string(checked));
+  engine::Log::Debug("Scenes checked for missing references: " + std::to_string(checked) + ", missing " +
+                     std::to_string(engine.Scenes().MissingReferences()));
   if (!engine.Scenes().LoadImmediately(Scenes::kStartup)) {
     std::fputs("blogger: the start-up scene cannot be loaded\n", stderr);
     return 1;

@@ -35,7 +35,7 @@ Affine LocalMatrix(const GameObject& o) {
 
 Affine WorldMatrix(const GameObject& o) {
   Affine m = LocalMatrix(o);
-  for (const GameObject* p = o.Parent(); p; p = p->Parent()) m = LocalMatrix(*p).Then(m);
+  for (const GameObject* p = o.TransformParent(); p; p = p->TransformParent()) m = LocalMatrix(*p).Then(m);
   return m;
 }
 }  // namespace
@@ -55,7 +55,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     obj->parent_ = parent;
     parent->children_.push_back(std::move(obj));
   } else {
-    Engine::Current().AddRoot(std::move(obj));
+    Engine::Current("GameObject::Create").AddRoot(std::move(obj));
   }
   return ref;
 }
@@ -72,8 +72,9 @@ void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   bool now = ActiveInHierarchy();
   if (was == now) return;
-  if (now) Engine::Current().OnBecameActive(*this);
-  else Engine::Current().OnBecameInactive(*this);
+  Engine& e = Engine::Current("GameObject::SetActive");
+  if (now) e.OnBecameActive(*this);
+  else e.OnBecameInactive(*this);
 }
 
 GameObject& GameObject::Root() {
@@ -94,7 +95,7 @@ void GameObject::SetParent(GameObject* parent) {
     Log::Error("SetParent: '" + name_ + "' cannot become a child of its own descendant");
     return;
   }
-  Engine& e = Engine::Current();
+  Engine& e = Engine::Current("GameObject::SetParent");
   bool was = ActiveInHierarchy();
   std::unique_ptr<GameObject> self;
   if (parent_) {
@@ -116,7 +117,7 @@ void GameObject::SetParent(GameObject* parent) {
 }
 
 int GameObject::SiblingIndex() const {
-  const auto& sib = parent_ ? parent_->children_ : Engine::Current().Roots();
+  const auto& sib = parent_ ? parent_->children_ : Engine::Current("GameObject::SetSiblingIndex").Roots();
   for (std::size_t i = 0; i < sib.size(); ++i)
     if (sib[i].get() == this) return static_cast<int>(i);
   return -1;
@@ -151,12 +152,16 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   components_.push_back(std::move(c));
   ref.OnAttach();
   if (IsDestroyed()) return;
-  Engine& e = Engine::Current();
+  Engine& e = Engine::Current("GameObject::AddComponent");
   if (!e.WakeHeld() && ActiveInHierarchy()) {
     ref.awoken_ = true;
     ref.Awake();
     if (!ref.IsDestroyed() && ref.enabled_ && !ref.live_ && ActiveInHierarchy()) e.MakeLive(ref);
   }
+}
+
+const GameObject* GameObject::TransformParent() const {
+  return positionHook_ && positionHook_->IgnoresParentTransform() ? nullptr : parent_;
 }
 
 Vec3 GameObject::LocalPosition() const { return positionHook_ ? positionHook_->ResolveLocalPosition() : localPosition_; }
@@ -169,29 +174,31 @@ void GameObject::SetLocalPosition(Vec3 p) {
 Vec3 GameObject::Position() const {
   Vec2 xy = WorldMatrix(*this).Apply({0, 0});
   float z = 0;
-  for (const GameObject* o = this; o; o = o->parent_) z += o->LocalPosition().z;
+  for (const GameObject* o = this; o; o = o->TransformParent()) z += o->LocalPosition().z;
   return {xy.x, xy.y, z};
 }
 
 void GameObject::SetPosition(Vec3 world) {
-  Vec2 local = parent_ ? parent_->InverseTransformPoint(world.XY()) : world.XY();
-  float parentZ = parent_ ? parent_->Position().z : 0.0f;
+  const GameObject* parent = TransformParent();
+  Vec2 local = parent ? parent->InverseTransformPoint(world.XY()) : world.XY();
+  float parentZ = parent ? parent->Position().z : 0.0f;
   SetLocalPosition({local.x, local.y, world.z - parentZ});
 }
 
 float GameObject::Rotation() const {
   float r = 0;
-  for (const GameObject* o = this; o; o = o->parent_) r += o->localRotation_;
+  for (const GameObject* o = this; o; o = o->TransformParent()) r += o->localRotation_;
   return r;
 }
 
 void GameObject::SetRotation(float worldDegrees) {
-  localRotation_ = worldDegrees - (parent_ ? parent_->Rotation() : 0.0f);
+  const GameObject* parent = TransformParent();
+  localRotation_ = worldDegrees - (parent ? parent->Rotation() : 0.0f);
 }
 
 Vec2 GameObject::LossyScale() const {
   Vec2 s{1, 1};
-  for (const GameObject* o = this; o; o = o->parent_) s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
+  for (const GameObject* o = this; o; o = o->TransformParent()) s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
   return s;
 }
 
@@ -200,7 +207,7 @@ Vec2 GameObject::InverseTransformPoint(Vec2 world) const { return WorldMatrix(*t
 
 void Destroy(GameObject* obj) {
   if (!obj || obj->IsDestroyed()) return;
-  Engine::Current().DestroySubtree(*obj);
+  Engine::Current("Destroy").DestroySubtree(*obj);
 }
 
 void MarkPersistent(GameObject* obj) {

@@ -27,17 +27,18 @@ std::string StoredProgress(const std::filesystem::path& dir) {
 // start, wait 2 s, pause, quit. Returns the money the run found in the loaded record.
 int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
   engine::ManualWallClock wall;  // names kept-aside files
-  engine::ScopedServices services{{.clock = &wall}};
-  engine::PreferenceStore::SetShared(std::make_shared<engine::FilePreferenceStore>(dataDir));
   int loadedMoney = -1;
   {
     engine::Engine e;
+    engine::Services::SetClock(&wall);
+    engine::PreferenceStore::SetShared(std::make_shared<engine::FilePreferenceStore>(dataDir));
     Scenes::RegisterAll();
     EXPECT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
     EXPECT_TRUE(e.Scenes().LoadImmediately(Scenes::kStartup));
     while (e.Frame().realNow < 2.0) e.Step(0.016);
     EXPECT_EQ(e.Scenes().ActiveScene(), Scenes::kHome);
-    EXPECT_NE(e.Find("HomeCanvas/Room"), nullptr);
+    EXPECT_NE(e.Find("UI"), nullptr);
+    EXPECT_NE(e.Find("World/Camera"), nullptr);
     auto* curtain = e.Find("LoadingCurtain/Curtain");
     EXPECT_TRUE(curtain && !curtain->ActiveInHierarchy());
     CodeBase::Bootstrap* root = CodeBase::Bootstrap::Instance();
@@ -51,7 +52,6 @@ int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
     e.Step(0.016);
     e.Shutdown();
   }
-  engine::PreferenceStore::SetShared(nullptr);
   return loadedMoney;
 }
 
@@ -63,8 +63,10 @@ TEST(StartupFlow, ShippedScenesAssembleWithoutMissingReferences) {
   ASSERT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  EXPECT_TRUE(e.Roots().empty()) << "the check leaves nothing behind";
 }
 
 // A first run leaves exactly the new record under "progress"; the next run reads it back.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Lines.h"
 #include "CodeBase/Infrastructure/GameData.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
@@ -43,15 +44,12 @@ engine::AssetLoadResult Load(const json& doc) {
   return loader.LoadTexts({{"GlobalConfigs.json", doc.dump()}});
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (auto& l : lines) out += l + "\n";
-  return out;
-}
+using testsupport::Joined;
 
 }  // namespace
 
 TEST(GlobalConfigsTest, ReadsEveryField) {
+  engine::Engine e;  // sprite names are checked against its registry
   engine::LogCapture log;
   auto result = Load(ValidConfigs());
   ASSERT_TRUE(result.Ok()) << Joined(result.errors);
@@ -68,7 +66,6 @@ TEST(GlobalConfigsTest, ReadsEveryField) {
   ASSERT_NE(c->FindPrice(PriceType::Likes), nullptr);
   EXPECT_EQ(c->FindPrice(PriceType::Likes)->priceIcon, "icon_like");
   // The templates outlive the loader that resolved them.
-  engine::Engine e;
   auto* money = engine::Instantiate<engine::ui::Image>(c->moneyEffect, nullptr);
   auto* coin = engine::Instantiate<engine::ui::Image>(c->coinsEffect, nullptr);
   ASSERT_TRUE(money && coin);
@@ -78,6 +75,7 @@ TEST(GlobalConfigsTest, ReadsEveryField) {
 }
 
 TEST(GlobalConfigsTest, MalformedFileStopsTheLoadNamingFileAndField) {
+  engine::Engine e;  // sprite names are checked against its registry
   struct Case {
     const char* what;
     std::function<void(json&)> spoil;
@@ -113,6 +111,7 @@ TEST(GlobalConfigsTest, MalformedFileStopsTheLoadNamingFileAndField) {
 }
 
 TEST(GlobalConfigsTest, StartUpLoadFailsWithoutInstallingTheData) {
+  engine::Engine e;  // sprite names are checked against its registry
   testsupport::TempDir dir;
   json doc = ValidConfigs();
   doc["viewsToMoney"] = 0;
@@ -127,6 +126,7 @@ TEST(GlobalConfigsTest, StartUpLoadFailsWithoutInstallingTheData) {
 }
 
 TEST(GlobalConfigsTest, OutOfRangeValuesOnlyWarn) {
+  engine::Engine e;  // sprite names are checked against its registry
   json doc = ValidConfigs();
   doc["chellengeTime"] = 120;
   doc["viewsToMoney"] = 5;
@@ -141,20 +141,36 @@ TEST(GlobalConfigsTest, OutOfRangeValuesOnlyWarn) {
   EXPECT_EQ(result.assets->First<GlobalConfigs>()->viewsToMoney, 5) << "kept as authored";
 }
 
-TEST(GlobalConfigsTest, LevelAtClampsIntoTheListAndWarns) {
+TEST(GlobalConfigsTest, LevelAtClampsIntoTheListAndWarnsOncePerIndex) {
   GlobalConfigs c;
   c.levels = {{100, 1.0f}, {300, 1.5f}, {600, 2.0f}};
   engine::LogCapture log;
+  engine::Log::ResetOnce();
   EXPECT_FLOAT_EQ(c.LevelAt(1).scoreFactor, 1.5f);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
   EXPECT_EQ(c.LevelAt(-1).requiredSubscribers, 100);
   EXPECT_EQ(c.LevelAt(3).requiredSubscribers, 600);
   EXPECT_EQ(c.LevelAt(std::numeric_limits<int>::max()).requiredSubscribers, 600);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
+  // A stored level asked for every frame: the clamp holds, the log stays quiet.
+  for (int frame = 0; frame < 100; ++frame) {
+    EXPECT_EQ(c.LevelAt(3).requiredSubscribers, 600);
+    EXPECT_EQ(c.LevelAt(-1).requiredSubscribers, 100);
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
+  EXPECT_EQ(c.LevelAt(4).requiredSubscribers, 600);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "level 4 is outside the 3 levels; using level 2"));
+
+  GlobalConfigs empty;
+  EXPECT_EQ(empty.LevelAt(0).requiredSubscribers, 0);
+  EXPECT_EQ(empty.LevelAt(5).requiredSubscribers, 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GlobalConfigs: no levels"));
 }
 
 // The authored curve: enough levels, a factor growing from 1, and level bars that never shrink.
 TEST(GlobalConfigsTest, ShippedBalancingCurve) {
+  engine::Engine e;  // sprite names are checked against its registry
   engine::LogCapture log;
   ASSERT_TRUE(LoadSprites());
   engine::AssetLoader loader;

@@ -5,8 +5,8 @@
 #include "CodeBase/Shops/ShopFixture.h"
 
 using namespace CodeBase;
-using gametest::Item;
-using gametest::OwnItem;
+using testsupport::Item;
+using testsupport::OwnItem;
 
 namespace {
 
@@ -35,7 +35,7 @@ class TestShop : public BaseShop {
   void UpdateCategoryButtonSprites() override { ++spriteUpdates; }
 };
 
-class TestShopScene : public gametest::ShopScene<TestShop> {
+class TestShopScene : public testsupport::ShopScene<TestShop> {
  public:
   // Adds a tab of items made by `make`, in order.
   std::vector<const ItemData*> Add(std::vector<std::unique_ptr<ItemData>> made) {

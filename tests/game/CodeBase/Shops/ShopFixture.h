@@ -21,7 +21,7 @@
 #include "engine/localisation/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 
-namespace gametest {
+namespace testsupport {
 
 // An entry template like the scene's: icon, frame (disabled), select button, lock overlay, "new"
 // label, threshold text, price panel with price and currency icon, background.
@@ -186,4 +186,4 @@ class ShopScene {
   engine::SubscriptionBag bag;
 };
 
-}  // namespace gametest
+}  // namespace testsupport

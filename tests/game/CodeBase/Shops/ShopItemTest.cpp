@@ -5,7 +5,7 @@
 #include "CodeBase/Shops/ShopFixture.h"
 
 using namespace CodeBase;
-using gametest::OwnItem;
+using testsupport::OwnItem;
 
 namespace {
 
@@ -25,7 +25,7 @@ class OneTabShop : public BaseShop {
   void UpdateCategoryButtonSprites() override {}
 };
 
-class ShopItemTest : public ::testing::Test, public gametest::ShopScene<OneTabShop> {
+class ShopItemTest : public ::testing::Test, public testsupport::ShopScene<OneTabShop> {
  public:
   void Add(std::unique_ptr<ItemData> item) {
     shop->list.push_back(item.get());
@@ -130,7 +130,7 @@ TEST(ShopItemCases, ASavedIdBeyondTheListOpensTheLastEntry) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    gametest::ShopScene<OneTabShop> s;
+    testsupport::ShopScene<OneTabShop> s;
     auto zero = OwnItem("Zero", 0, PriceType::Money, 0, true);
     auto last = OwnItem("Last", 10, PriceType::Money, c.threshold);
     s.shop->list = {zero.get(), last.get()};

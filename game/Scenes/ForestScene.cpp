@@ -1,4 +1,5 @@
 // The forest scene: for now its background, sky over a lake; its controller and panels come later.
+#include "Scenes/CornerButtons.h"
 #include "Scenes/SceneNames.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,7 @@ void BuildForestScene() {
   lake.SetAnchors({0, 0}, {1, 0.35f});
   lake.SetSizeDelta({0, 0});
   lake.Owner().AddComponent<engine::ui::Image>().color = engine::Color::FromHex("#3DA5FF");
+  BuildCornerButtons(canvas);
 }
 
 }  // namespace Scenes

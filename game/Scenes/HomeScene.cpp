@@ -1,4 +1,5 @@
 // The home scene: for now the room's background; its controller and panels come later.
+#include "Scenes/CornerButtons.h"
 #include "Scenes/SceneNames.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -13,6 +14,7 @@ void BuildHomeScene() {
   auto& room = engine::ui::RectTransform::Create("Room", canvas);
   room.Stretch();
   room.Owner().AddComponent<engine::ui::Image>().color = engine::Color::FromHex("#F4EDE4");
+  BuildCornerButtons(canvas);
 }
 
 }  // namespace Scenes

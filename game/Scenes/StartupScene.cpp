@@ -1,5 +1,6 @@
-// The start-up scene: the service root with every long-lived service below its object, so all
-// of them survive the scene changes, and the loading curtain on its own canvas above everything.
+// The start-up scene: the service root with every long-lived service and the settings and credits
+// panels below its object, so all of them survive the scene changes, and the loading curtain on
+// its own canvas above everything.
 #include "CodeBase/Infrastructure/AdController.h"
 #include "CodeBase/Infrastructure/AnalyticsService.h"
 #include "CodeBase/Infrastructure/AudioPooler.h"
@@ -8,7 +9,10 @@
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "CodeBase/Infrastructure/NotificationSender.h"
 #include "CodeBase/Infrastructure/SceneLoader.h"
+#include "CodeBase/Menu/AboutAuthorsView.h"
+#include "CodeBase/Menu/SettingsView.h"
 #include "Scenes/SceneNames.h"
+#include "Scenes/ServicePanels.h"
 #include "engine/AppOptions.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -92,8 +96,8 @@ void BuildStartupScene() {
                                    {"Notifications", "ReturnGameText"}});
   bootstrap._notificationSender = &sender;
   bootstrap._audioPooler = &BuildAudioPooler(root);
-  // Still to come, each with its own part of the game: the settings and credits panels. The root
-  // goes on without them, with a warning.
+  bootstrap._settingsView = &BuildSettingsPanel(root);
+  bootstrap._aboutAuthorsView = &BuildCreditsPanel(root);
 }
 
 }  // namespace Scenes

@@ -4,6 +4,8 @@
 #include "CodeBase/Infrastructure/AnalyticsService.h"
 #include "CodeBase/Infrastructure/AudioPooler.h"
 #include "CodeBase/Infrastructure/NotificationSender.h"
+#include "CodeBase/Menu/AboutAuthorsView.h"
+#include "CodeBase/Menu/SettingsView.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -44,15 +46,20 @@ void Bootstrap::InitServices() {
   saveLoadServive_ = std::make_unique<CodeBase::SaveLoadServive>();
   saveLoadServive_->LoadProgress();
 
-  // The services below come with their own parts of the game; until a reference is set the
-  // root goes on without it.
+  // A reference missing from the start-up scene is reported; the root goes on without it.
   if (!_globalConfigs) engine::Log::Warning("Bootstrap: no balancing data set");
   if (_audioPooler)
     _audioPooler->PlayMusic(MusicType::Loading);
   else
     engine::Log::Warning("Bootstrap: no audio service set; the loading music is skipped");
-  if (!_settingsView.IsSet()) engine::Log::Warning("Bootstrap: no settings panel set");
-  if (!_aboutAuthorsView.IsSet()) engine::Log::Warning("Bootstrap: no credits panel set");
+  if (CodeBase::SettingsView* settings = _settingsView.Get())
+    settings->Construct();
+  else
+    engine::Log::Warning("Bootstrap: no settings panel set");
+  if (CodeBase::AboutAuthorsView* credits = _aboutAuthorsView.Get())
+    credits->Construct();
+  else
+    engine::Log::Warning("Bootstrap: no credits panel set");
 }
 
 void Bootstrap::OnApplicationPause(bool /*paused*/) {

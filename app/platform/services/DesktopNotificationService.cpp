@@ -10,6 +10,8 @@
 
 #include "engine/Math.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/services/Services.h"
 #include "platform/services/AtomicFile.h"
 
 namespace platform {
@@ -28,7 +30,7 @@ std::string DateText(std::int64_t seconds) {
 
 // The reminders already in the file; an unreadable file is moved aside, never overwritten (none
 // when it cannot be moved).
-std::optional<nlohmann::ordered_json> ReadReminders(const std::filesystem::path& file, engine::WallClock& clock) {
+std::optional<nlohmann::ordered_json> ReadReminders(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return nlohmann::ordered_json::array();
   std::ifstream in(file, std::ios::binary);
@@ -36,7 +38,7 @@ std::optional<nlohmann::ordered_json> ReadReminders(const std::filesystem::path&
   text << in.rdbuf();
   nlohmann::ordered_json list = nlohmann::ordered_json::parse(text.str(), nullptr, false);
   if (!list.is_discarded() && list.is_array()) return list;
-  std::filesystem::path aside = file.string() + ".corrupt-" + std::to_string(clock.UtcNowSeconds());
+  std::filesystem::path aside = file.string() + ".corrupt-" + std::to_string(engine::Services::Clock().UtcNowSeconds());
   std::filesystem::rename(file, aside, ec);
   if (ec) {
     engine::Log::Error("Notifications: " + file.string() + " is unreadable and cannot be moved aside: " + ec.message());
@@ -48,8 +50,7 @@ std::optional<nlohmann::ordered_json> ReadReminders(const std::filesystem::path&
 
 }  // namespace
 
-DesktopNotificationService::DesktopNotificationService(std::filesystem::path dataDir, engine::WallClock& clock)
-    : dir_(std::move(dataDir)), clock_(clock) {}
+DesktopNotificationService::DesktopNotificationService(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {}
 
 bool DesktopNotificationService::HasPermission(std::string_view) { return true; }
 
@@ -66,7 +67,7 @@ int DesktopNotificationService::Schedule(const engine::NotificationRequest& requ
   if (channels_.count(request.channelId) == 0)
     engine::Log::Warning("Notifications: channel " + request.channelId + " was never registered");
   const std::filesystem::path file = FilePath();
-  std::optional<nlohmann::ordered_json> read = ReadReminders(file, clock_);
+  std::optional<nlohmann::ordered_json> read = ReadReminders(file);
   if (!read) return 0;
   nlohmann::ordered_json& list = *read;
   // The file is plain text in the user's folder: an id edited by hand to any size must not
@@ -83,7 +84,7 @@ int DesktopNotificationService::Schedule(const engine::NotificationRequest& requ
     }
   const int id = engine::SatFromInt64(next);
   const std::string utc = UtcText(request.fireTime);
-  const std::string local = LocalText(request.fireTime, clock_.LocalOffsetSeconds(request.fireTime));
+  const std::string local = LocalText(request.fireTime, engine::Services::Clock().LocalOffsetSeconds(request.fireTime));
   list.push_back({{"id", id},
                   {"channelId", request.channelId},
                   {"title", request.title},

@@ -9,8 +9,10 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/JsonWriter.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -74,7 +76,7 @@ std::string SafeFilePart(std::string_view what) {
 
 }  // namespace
 
-FilePreferenceStore::FilePreferenceStore(fs::path dataDir, WallClock& clock) : dir_(std::move(dataDir)), clock_(clock) {
+FilePreferenceStore::FilePreferenceStore(fs::path dataDir) : dir_(std::move(dataDir)) {
   const fs::path main = FilePath();
   const fs::path bak = dir_ / "prefs.json.bak";
   std::error_code ec;
@@ -150,7 +152,7 @@ fs::path FilePreferenceStore::FreeName(const fs::path& base) const {
 
 bool FilePreferenceStore::MoveAside(const fs::path& path, bool keepOriginal) {
   fs::path target = path;
-  target += ".corrupt-" + std::to_string(clock_.UtcNowSeconds());
+  target += ".corrupt-" + std::to_string(Services::Clock().UtcNowSeconds());
   target = FreeName(target);
   std::error_code ec;
   if (keepOriginal)
@@ -228,7 +230,7 @@ bool FilePreferenceStore::Flush() {
 bool FilePreferenceStore::KeepAside(std::string_view what, std::string_view text) {
   std::error_code ec;
   fs::create_directories(dir_, ec);
-  std::string stem = SafeFilePart(what) + ".unreadable-" + std::to_string(clock_.UtcNowSeconds());
+  std::string stem = SafeFilePart(what) + ".unreadable-" + std::to_string(Services::Clock().UtcNowSeconds());
   fs::path target = dir_ / (stem + ".txt");
   for (int i = 1; fs::exists(target, ec); ++i) target = dir_ / (stem + "-" + std::to_string(i) + ".txt");
   std::string error;

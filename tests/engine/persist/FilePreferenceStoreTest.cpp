@@ -6,8 +6,10 @@
 
 #include "TempDir.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/persist/FilePreferenceStore.h"
 #include "engine/persist/JsonValue.h"
+#include "engine/services/Services.h"
 
 using engine::FilePreferenceStore;
 using engine::LogLevel;
@@ -69,8 +71,9 @@ TEST(FilePreferenceStore, UnreadableFilesAreMovedAsideAndTheBackupTried) {
     if (c.bak) WriteFileText(dir / "prefs.json.bak", c.bak);
     engine::ManualWallClock clock;
     clock.Set(1'700'000'123);
+    engine::ScopedServices services{{.clock = &clock}};
     engine::LogCapture log;
-    FilePreferenceStore store(dir.Path(), clock);
+    FilePreferenceStore store(dir.Path());
     EXPECT_EQ(store.GetString("progress"), c.expected) << c.name;
     EXPECT_EQ(CountEntries(dir.Path(), "prefs.json.corrupt-1700000123"), c.corruptMain) << c.name;
     EXPECT_EQ(CountEntries(dir.Path(), "prefs.json.bak.corrupt-1700000123"), c.corruptBak) << c.name;
@@ -89,11 +92,12 @@ TEST(FilePreferenceStore, UnreadableFilesAreMovedAsideAndTheBackupTried) {
 TEST(FilePreferenceStore, SecondCorruptionInOneSecondGetsItsOwnName) {
   TempDir dir;
   engine::ManualWallClock clock;
+  engine::ScopedServices services{{.clock = &clock}};
   engine::LogCapture log;
   WriteFileText(dir / "prefs.json", "first");
-  { FilePreferenceStore a(dir.Path(), clock); }
+  { FilePreferenceStore a(dir.Path()); }
   WriteFileText(dir / "prefs.json", "second");
-  { FilePreferenceStore b(dir.Path(), clock); }
+  { FilePreferenceStore b(dir.Path()); }
   EXPECT_EQ(ReadFileText(dir / "prefs.json.corrupt-1800000000"), "first");
   EXPECT_EQ(ReadFileText(dir / "prefs.json.corrupt-1800000000-1"), "second");
 }
@@ -124,8 +128,9 @@ TEST(FilePreferenceStore, KeepAsideWritesADatedCopy) {
   TempDir dir;
   engine::ManualWallClock clock;
   clock.Set(1'700'000'000);
+  engine::ScopedServices services{{.clock = &clock}};
   engine::LogCapture log;
-  FilePreferenceStore store(dir.Path(), clock);
+  FilePreferenceStore store(dir.Path());
   ASSERT_TRUE(store.KeepAside("progress", "{broken"));
   ASSERT_TRUE(store.KeepAside("../progress", "again"));
   EXPECT_EQ(ReadFileText(dir / "progress.unreadable-1700000000.txt"), "{broken");

@@ -7,6 +7,8 @@
 #include "TempDir.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/services/Services.h"
 
 using platform::DesktopNotificationService;
 
@@ -20,8 +22,9 @@ TEST(DesktopNotificationServiceTest, TwoRunsLeaveTwoCompleteEntries) {
   testsupport::TempDir dir;
   engine::ManualWallClock clock;
   clock.Set(1'800'000'000, 3 * 3600);
+  engine::ScopedServices services{{.clock = &clock}};
   for (int run = 0; run < 2; ++run) {
-    DesktopNotificationService centre(dir.Path(), clock);
+    DesktopNotificationService centre(dir.Path());
     centre.RegisterChannel({"default_channel", "Default Channel", "Reward"});
     EXPECT_EQ(centre.Schedule(Reminder(run == 0 ? "Возвращайся!" : "Come back!", 1'800'014'400 + run)), run + 1);
   }
@@ -39,9 +42,8 @@ TEST(DesktopNotificationServiceTest, HandEditedIdsNeverOverflowTheNextOne) {
   const char* files[] = {R"([{"id":2147483647}])", R"([{"id":9223372036854775807}])", R"([{"id":18446744073709551615}])"};
   for (const char* text : files) {
     testsupport::TempDir dir;
-    engine::ManualWallClock clock;
     testsupport::WriteFileText(dir / "notifications.json", text);
-    DesktopNotificationService centre(dir.Path(), clock);
+    DesktopNotificationService centre(dir.Path());
     centre.RegisterChannel({"default_channel", "Default Channel", "Reward"});
     EXPECT_EQ(centre.Schedule(Reminder("t", 5)), INT32_MAX) << text;
   }
@@ -55,9 +57,10 @@ TEST(DesktopNotificationServiceTest, LocalTextCarriesTheOffset) {
 TEST(DesktopNotificationServiceTest, UnreadableFileIsMovedAsideNotOverwritten) {
   testsupport::TempDir dir;
   engine::ManualWallClock clock;
+  engine::ScopedServices services{{.clock = &clock}};
   testsupport::WriteFileText(dir / "notifications.json", "[{\"id\":1,");
   engine::LogCapture log;
-  DesktopNotificationService centre(dir.Path(), clock);
+  DesktopNotificationService centre(dir.Path());
   centre.RegisterChannel({"default_channel", "Default Channel", "Reward"});
   EXPECT_EQ(centre.Schedule(Reminder("t", 5)), 1);
   EXPECT_EQ(testsupport::ReadFileText(dir / ("notifications.json.corrupt-" + std::to_string(clock.UtcNowSeconds()))),

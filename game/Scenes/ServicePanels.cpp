@@ -7,6 +7,7 @@
 #include "Scenes/UiKit.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -48,7 +49,7 @@ CodeBase::GraphicsButton& QualityButton(RectTransform& panel, const char* name, 
   constexpr float kTop = 780, kWidth = 264, kHeight = 120;
   engine::ui::Button& button =
       Kit::TextButton(name, panel, {left, kTop}, {kWidth, kHeight}, Kit::Level(), {"UI", name});
-  RectTransform& frame = RectTransform::Create("Frame", button.Owner());
+  RectTransform& frame = RectTransform::Create("Frame", &button.Owner());
   frame.Stretch();
   frame.SetSizeDelta({24, 24});
   engine::ui::Image& frameImage = Kit::Fill(frame, Kit::Level(), "frame", true);

@@ -1,6 +1,7 @@
 #include "CodeBase/Menu/GraphicsButton.h"
 
 #include "CodeBase/Menu/GraphicsController.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

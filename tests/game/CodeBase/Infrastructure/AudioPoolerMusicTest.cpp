@@ -36,7 +36,7 @@ TEST_F(AudioPoolerFixture, FirstTrackFadesInOnMusicBScheduledAheadOnTheAudioCloc
   EXPECT_TRUE(pooler->_xfadeCo.IsRunning());
   EXPECT_FALSE(musicB->IsPlaying());  // nothing starts before the load is done
   ExpectRows(*this, {
-                        // frame 2: loaded in phase 3; the start is scheduled at 0.125 + 0.05 s
+                        // frame 2: loaded in the input phase; the start is scheduled at 0.125 + 0.05 s
                         {2, 0.75f, 0.25f, false, true, true, 0.125f * 0.25f},
                         {3, 0.5f, 0.5f, false, true, true, 0.125f * 0.5f},
                         {4, 0.25f, 0.75f, false, true, true, 0.125f * 0.75f},

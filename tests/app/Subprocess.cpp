@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace testing_support {
+namespace testsupport {
 
 Subprocess::Subprocess(const std::vector<std::string>& argv, const std::string& cwd, const std::vector<std::string>& env) {
   int out[2], err[2];
@@ -108,4 +108,4 @@ Result Run(const std::vector<std::string>& argv, const std::string& cwd, const s
   return {code, p.Out(), p.Err()};
 }
 
-}  // namespace testing_support
+}  // namespace testsupport

@@ -5,7 +5,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace testing_support {
+namespace testsupport {
 
 class Subprocess {
  public:
@@ -39,4 +39,4 @@ struct Result {
 };
 Result Run(const std::vector<std::string>& argv, const std::string& cwd, const std::vector<std::string>& env = {});
 
-}  // namespace testing_support
+}  // namespace testsupport

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/services/AdsService.h"
 
-namespace fakes {
+namespace testsupport {
 
 class FakeAdsService final : public engine::AdsService {
  public:
@@ -79,4 +79,4 @@ class FakeAdsService final : public engine::AdsService {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-}  // namespace fakes
+}  // namespace testsupport

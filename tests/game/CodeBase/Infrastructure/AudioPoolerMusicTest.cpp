@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 
 using namespace CodeBase;
-using pooltest::AudioPoolerFixture;
+using testsupport::AudioPoolerFixture;
 
 namespace {
 struct Row {
@@ -53,7 +53,7 @@ TEST_F(AudioPoolerFixture, NewTrackStartsOnTheExactSampleFiftyMillisecondsAhead)
   Frame();
   pooler->PlayMusic(MusicType::Loading);
   Frame();  // the routine scheduled the start at audio time 0.125 + 0.05 = sample 8400
-  const std::size_t startInBlock = 8400 - pooltest::kBlock;
+  const std::size_t startInBlock = 8400 - testsupport::kBlock;
   EXPECT_EQ(Left(startInBlock - 1), 0.0f);
   EXPECT_FLOAT_EQ(Left(startInBlock), 0.125f * 0.25f);
 }

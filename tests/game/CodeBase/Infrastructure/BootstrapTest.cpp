@@ -45,7 +45,7 @@ class BootstrapTest : public ::testing::Test {
   }
 
   std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
-  fakes::FakeNotificationService notifications;
+  testsupport::FakeNotificationService notifications;
   engine::ManualWallClock wall;
   engine::Engine e;
   bool progressReadyAtHome = false;

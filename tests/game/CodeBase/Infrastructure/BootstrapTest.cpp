@@ -127,6 +127,9 @@ TEST_F(BootstrapTest, SecondRootRemovesItselfAndDoesNothingMore) {
   EXPECT_EQ(Bootstrap::Instance(), first);
   EXPECT_EQ(first->SaveLoadServive(), service);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "already exists"));
+  // Nothing else of the second root runs: no services of its own, no second load.
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   e.StepFrames(10, 1.0 / 60);
   EXPECT_EQ(e.Scenes().ActiveScene(), "Home");
   EXPECT_EQ(e.Find("SecondRoot"), nullptr);

@@ -90,6 +90,7 @@ TEST_F(BootstrapTest, PauseHookSavesEveryTimeAndRemindsOnce) {
     EXPECT_EQ(onSave, r.flushes) << r.paused;
     EXPECT_EQ(notifications.scheduled.size(), static_cast<std::size_t>(r.reminders)) << r.paused;
   }
+  ASSERT_FALSE(notifications.scheduled.empty());
   EXPECT_EQ(notifications.scheduled[0].fireTime, 1'750'000'000 + 14400);
   EXPECT_EQ(store->FlushedString("progress").rfind("{\"moneyCount\":0,", 0), 0u);
 

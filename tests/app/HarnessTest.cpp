@@ -19,10 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testsupport::At;
+using testsupport::GalleryBinary;
 using testsupport::Near;
 using testsupport::Rgb;
 
-std::string GalleryBinary() { return (fs::path(BLOGGER_BINARY).parent_path() / "blogger_gallery").string(); }
 
 class Harness : public ::testing::Test {
  protected:

@@ -1,8 +1,8 @@
 #pragma once
 // Desktop reminders: each scheduled one is appended to notifications.json in the data directory
-// (a JSON array, replaced atomically) with its fire time as a UTC instant and as UTC and local
-// text, and logged. Reminders from earlier runs stay in the file, as they would stay with a
-// phone's notification centre until they fire.
+// (see ReminderFile) with its fire time as a UTC instant and as UTC and local text, and logged.
+// Reminders from earlier runs stay in the file until they are due, as they would stay with a
+// phone's notification centre until they fire; due ones leave it at the next write.
 #include <filesystem>
 #include <map>
 #include <string>

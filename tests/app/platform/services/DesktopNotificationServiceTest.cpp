@@ -35,9 +35,17 @@ TEST(DesktopNotificationServiceTest, TwoRunsLeaveTwoCompleteEntries) {
   EXPECT_FALSE(std::filesystem::exists(dir / "notifications.json.tmp"));
 }
 
+// A whole stored entry with this id literal, due at `fireTime`.
+std::string StoredEntry(const std::string& id, std::int64_t fireTime = 1'900'000'000) {
+  return R"({"id":)" + id + R"(,"channelId":"default_channel","title":"t","text":"x","smallIcon":"icon_0",)" +
+         R"("largeIcon":"icon_1","fireTime":)" + std::to_string(fireTime) +
+         R"(,"fireTimeUtc":"u","fireTimeLocal":"l"})";
+}
+
 TEST(DesktopNotificationServiceTest, HandEditedIdsNeverOverflowTheNextOne) {
-  const char* files[] = {R"([{"id":2147483647}])", R"([{"id":9223372036854775807}])", R"([{"id":18446744073709551615}])"};
-  for (const char* text : files) {
+  const std::string files[] = {"[" + StoredEntry("2147483647") + "]", "[" + StoredEntry("9223372036854775807") + "]",
+                               "[" + StoredEntry("18446744073709551615") + "]"};
+  for (const std::string& text : files) {
     testsupport::TempDir dir;
     engine::ManualWallClock clock;
     testsupport::WriteFileText(dir / "notifications.json", text);

@@ -58,7 +58,7 @@ int DesktopNotificationService::Schedule(const engine::NotificationRequest& requ
                                        request.largeIcon, request.fireTime, utc, local);
   pending->push_back(std::move(added));
   std::string error;
-  if (!file.Write(*pending, error)) {
+  if (!file.Write(*pending, error, writeHooks_)) {
     engine::Log::Error("Notifications: the reminder could not be kept: " + error);
     return 0;
   }

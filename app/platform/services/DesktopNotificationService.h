@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Time.h"
+#include "engine/persist/DurableWrite.h"
 #include "engine/services/NotificationService.h"
 
 namespace platform {
@@ -22,6 +23,8 @@ class DesktopNotificationService final : public engine::NotificationService {
   int Schedule(const engine::NotificationRequest& request) override;
 
   std::filesystem::path FilePath() const { return dir_ / "notifications.json"; }
+  // Called at the steps of each write of the file, for tests that cut a write short.
+  void SetWriteHooks(engine::DurableWriteHooks hooks) { writeHooks_ = std::move(hooks); }
 
   // "2027-01-15T12:00:00Z" and, with an offset, "2027-01-15T15:00:00+03:00".
   static std::string UtcText(std::int64_t utcSeconds);
@@ -31,6 +34,7 @@ class DesktopNotificationService final : public engine::NotificationService {
   std::filesystem::path dir_;
   engine::WallClock& clock_;
   std::map<std::string, engine::NotificationChannel> channels_;
+  engine::DurableWriteHooks writeHooks_;
 };
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "engine/Log.h"
-#include "engine/persist/DurableWrite.h"
 #include "engine/persist/KeepAside.h"
 #include "engine/persist/StoredFileRead.h"
 
@@ -149,11 +148,11 @@ std::optional<std::vector<ReminderFile::Entry>> ReminderFile::ReadPending(std::i
   return pending;
 }
 
-bool ReminderFile::Write(const std::vector<Entry>& entries, std::string& error) {
+bool ReminderFile::Write(const std::vector<Entry>& entries, std::string& error, const engine::DurableWriteHooks& hooks) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const Entry& e : entries) list.push_back(e.json);
   return engine::WriteFileDurably(file_, list.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n",
-                                  error);
+                                  error, hooks);
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Time.h"
+#include "engine/persist/DurableWrite.h"
 #include "engine/persist/JsonValue.h"
 
 namespace platform {
@@ -31,7 +32,7 @@ class ReminderFile {
   // or damaged and cannot be kept aside, so that nothing overwrites it.
   std::optional<std::vector<Entry>> ReadPending(std::int64_t now);
   // False with `error` set when the file could not be replaced.
-  bool Write(const std::vector<Entry>& entries, std::string& error);
+  bool Write(const std::vector<Entry>& entries, std::string& error, const engine::DurableWriteHooks& hooks = {});
 
   // The entry's known form: every key below, once, with its type; nothing for any other value.
   static std::optional<Entry> ReadEntry(const engine::JsonValue& candidate);

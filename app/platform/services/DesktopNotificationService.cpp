@@ -6,6 +6,8 @@
 
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "engine/Time.h"
+#include "engine/services/Services.h"
 #include "platform/services/ReminderFile.h"
 
 namespace platform {
@@ -24,8 +26,7 @@ std::string DateText(std::int64_t seconds) {
 
 }  // namespace
 
-DesktopNotificationService::DesktopNotificationService(std::filesystem::path dataDir, engine::WallClock& clock)
-    : dir_(std::move(dataDir)), clock_(clock) {}
+DesktopNotificationService::DesktopNotificationService(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {}
 
 bool DesktopNotificationService::HasPermission(std::string_view) { return true; }
 
@@ -41,8 +42,9 @@ void DesktopNotificationService::RegisterChannel(const engine::NotificationChann
 int DesktopNotificationService::Schedule(const engine::NotificationRequest& request) {
   if (channels_.count(request.channelId) == 0)
     engine::Log::Warning("Notifications: channel " + request.channelId + " was never registered");
-  ReminderFile file(FilePath(), clock_);
-  std::optional<std::vector<ReminderFile::Entry>> pending = file.ReadPending(clock_.UtcNowSeconds());
+  engine::WallClock& clock = engine::Services::Clock();
+  ReminderFile file(FilePath());
+  std::optional<std::vector<ReminderFile::Entry>> pending = file.ReadPending(clock.UtcNowSeconds());
   if (!pending) return 0;
   // The file is plain text in the user's folder: an id edited by hand to any size must not
   // overflow the next one.
@@ -50,7 +52,7 @@ int DesktopNotificationService::Schedule(const engine::NotificationRequest& requ
   for (const auto& entry : *pending) next = std::max(next, entry.id < INT64_MAX ? entry.id + 1 : INT64_MAX);
   const int id = engine::SatFromInt64(next);
   const std::string utc = UtcText(request.fireTime);
-  const std::string local = LocalText(request.fireTime, clock_.LocalOffsetSeconds(request.fireTime));
+  const std::string local = LocalText(request.fireTime, clock.LocalOffsetSeconds(request.fireTime));
   ReminderFile::Entry added;
   added.id = id;
   added.fireTime = request.fireTime;

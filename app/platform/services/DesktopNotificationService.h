@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "engine/Time.h"
 #include "engine/persist/DurableWrite.h"
 #include "engine/services/NotificationService.h"
 
@@ -15,7 +14,9 @@ namespace platform {
 
 class DesktopNotificationService final : public engine::NotificationService {
  public:
-  explicit DesktopNotificationService(std::filesystem::path dataDir, engine::WallClock& clock = engine::WallClock::System());
+  // Reads the game's wall clock (engine::Services) for the local offset, what is due and the
+  // kept-aside names.
+  explicit DesktopNotificationService(std::filesystem::path dataDir);
 
   bool HasPermission(std::string_view permission) override;
   void RequestPermission(std::string_view permission) override;
@@ -32,7 +33,6 @@ class DesktopNotificationService final : public engine::NotificationService {
 
  private:
   std::filesystem::path dir_;
-  engine::WallClock& clock_;
   std::map<std::string, engine::NotificationChannel> channels_;
   engine::DurableWriteHooks writeHooks_;
 };

@@ -1,5 +1,7 @@
 #include "platform/services/DesktopServices.h"
 
+#include "engine/AppOptions.h"
+#include "engine/Time.h"
 #include "platform/services/AdOverlayWidgets.h"
 
 namespace platform {
@@ -11,7 +13,12 @@ bool DesktopServices::Open(const std::filesystem::path& assetsDir, const std::fi
   ads_ = std::make_unique<DesktopAdsService>(std::move(*config), std::make_unique<AdOverlayWidgets>());
   analytics_ = std::make_unique<DesktopAnalyticsService>();
   notifications_ = std::make_unique<DesktopNotificationService>(dataDir);
-  installed_.emplace(ads_.get(), analytics_.get(), notifications_.get());
+  browser_ = std::make_unique<DesktopBrowserService>(engine::AppOptions::Current().headless);
+  installed_.emplace(engine::ServiceSet{.ads = ads_.get(),
+                                        .analytics = analytics_.get(),
+                                        .notifications = notifications_.get(),
+                                        .browser = browser_.get(),
+                                        .clock = &engine::WallClock::System()});
   return true;
 }
 

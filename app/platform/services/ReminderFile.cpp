@@ -4,8 +4,10 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/persist/KeepAside.h"
 #include "engine/persist/StoredFileRead.h"
+#include "engine/services/Services.h"
 
 namespace platform {
 
@@ -90,7 +92,7 @@ std::optional<ReminderFile::Entry> ReminderFile::ReadEntry(const engine::JsonVal
 
 std::filesystem::path ReminderFile::AsideStem() const {
   std::filesystem::path stem = file_;
-  stem += ".corrupt-" + std::to_string(clock_.UtcNowSeconds());
+  stem += ".corrupt-" + std::to_string(engine::Services::Clock().UtcNowSeconds());
   return stem;
 }
 

@@ -12,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Time.h"
 #include "engine/persist/DurableWrite.h"
 #include "engine/persist/JsonValue.h"
 
@@ -26,7 +25,8 @@ class ReminderFile {
     std::int64_t fireTime = 0;
   };
 
-  ReminderFile(std::filesystem::path file, engine::WallClock& clock) : file_(std::move(file)), clock_(clock) {}
+  // The game's wall clock (engine::Services) dates the kept-aside copies.
+  explicit ReminderFile(std::filesystem::path file) : file_(std::move(file)) {}
 
   // The pending reminders (those not yet due at `now`); nothing when the file is out of reach
   // or damaged and cannot be kept aside, so that nothing overwrites it.
@@ -46,7 +46,6 @@ class ReminderFile {
   std::filesystem::path AsideStem() const;
 
   std::filesystem::path file_;
-  engine::WallClock& clock_;
 };
 
 }  // namespace platform

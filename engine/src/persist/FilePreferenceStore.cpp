@@ -7,11 +7,13 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/persist/DurableWrite.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/persist/JsonWriter.h"
 #include "engine/persist/KeepAside.h"
 #include "engine/persist/StoredFileRead.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -33,7 +35,7 @@ std::string SafeFilePart(std::string_view what) {
 
 }  // namespace
 
-FilePreferenceStore::FilePreferenceStore(fs::path dataDir, WallClock& clock) : dir_(std::move(dataDir)), clock_(clock) {
+FilePreferenceStore::FilePreferenceStore(fs::path dataDir) : dir_(std::move(dataDir)) {
   const fs::path main = FilePath();
   const fs::path bak = dir_ / "prefs.json.bak";
   // Left by a flush that was cut short; prefs.json is intact. Unlinked, never followed.
@@ -111,7 +113,7 @@ FilePreferenceStore::ReadResult FilePreferenceStore::ReadFile(const fs::path& pa
   return partial ? ReadResult::Partial : ReadResult::Ok;
 }
 
-std::string FilePreferenceStore::DatedSuffix() const { return std::to_string(clock_.UtcNowSeconds()); }
+std::string FilePreferenceStore::DatedSuffix() const { return std::to_string(Services::Clock().UtcNowSeconds()); }
 
 void FilePreferenceStore::Block(const std::string& reason) {
   blocked_ = true;

@@ -1,31 +1,27 @@
 #include "engine/services/Services.h"
 
+#include "engine/Time.h"
+
 namespace engine {
 
 namespace {
-AdsService* gAds = nullptr;
-AnalyticsService* gAnalytics = nullptr;
-NotificationService* gNotifications = nullptr;
+ServiceSet gInstalled;
 }  // namespace
 
-AdsService* Services::Ads() { return gAds; }
-AnalyticsService* Services::Analytics() { return gAnalytics; }
-NotificationService* Services::Notifications() { return gNotifications; }
-void Services::SetAds(AdsService* service) { gAds = service; }
-void Services::SetAnalytics(AnalyticsService* service) { gAnalytics = service; }
-void Services::SetNotifications(NotificationService* service) { gNotifications = service; }
+AdsService* Services::Ads() { return gInstalled.ads; }
+AnalyticsService* Services::Analytics() { return gInstalled.analytics; }
+BrowserService* Services::Browser() { return gInstalled.browser; }
+NotificationService* Services::Notifications() { return gInstalled.notifications; }
+WallClock& Services::Clock() { return gInstalled.clock ? *gInstalled.clock : WallClock::System(); }
 
-ScopedServices::ScopedServices(AdsService* ads, AnalyticsService* analytics, NotificationService* notifications)
-    : ads_(gAds), analytics_(gAnalytics), notifications_(gNotifications) {
-  gAds = ads;
-  gAnalytics = analytics;
-  gNotifications = notifications;
-}
+void Services::SetAds(AdsService* service) { gInstalled.ads = service; }
+void Services::SetAnalytics(AnalyticsService* service) { gInstalled.analytics = service; }
+void Services::SetBrowser(BrowserService* service) { gInstalled.browser = service; }
+void Services::SetNotifications(NotificationService* service) { gInstalled.notifications = service; }
+void Services::SetClock(WallClock* clock) { gInstalled.clock = clock; }
 
-ScopedServices::~ScopedServices() {
-  gAds = ads_;
-  gAnalytics = analytics_;
-  gNotifications = notifications_;
-}
+ScopedServices::ScopedServices(const ServiceSet& services) : previous_(gInstalled) { gInstalled = services; }
+
+ScopedServices::~ScopedServices() { gInstalled = previous_; }
 
 }  // namespace engine

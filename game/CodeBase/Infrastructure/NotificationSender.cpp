@@ -1,6 +1,7 @@
 #include "CodeBase/Infrastructure/NotificationSender.h"
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/services/Services.h"
 
 namespace CodeBase {
@@ -39,7 +40,7 @@ void NotificationSender::RequestNotificationChannel() {
 void NotificationSender::SendNotification(NotificationType notificationType, int delay) {
   engine::NotificationRequest notification = CreateNotification(notificationType);
   // A UTC instant: a change of the local offset before it fires does not move it.
-  notification.fireTime = clock_->UtcNowSeconds() + delay;
+  notification.fireTime = engine::Services::Clock().UtcNowSeconds() + delay;
   Post(std::move(notification));
 }
 

@@ -8,7 +8,6 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "engine/Time.h"
 #include "engine/services/NotificationService.h"
 
 namespace CodeBase {
@@ -21,12 +20,9 @@ class NotificationSender : public engine::Component {
   engine::Ref<engine::GameObject> _notificationsManager;  // the scene's notifications object; kept, not read
   std::vector<Notification> _notifications;
 
-  // The clock reminders are timed by.
-  void SetWallClock(engine::WallClock& clock) { clock_ = &clock; }
-
   void Awake() override;
 
-  // Schedules the reminder of that kind `delay` seconds from now.
+  // Schedules the reminder of that kind `delay` seconds from now on the game's wall clock.
   void SendNotification(NotificationType notificationType, int delay);
   // Only the first call in this component's life schedules; later ones do nothing.
   void SendSingleNotification(NotificationType notificationType, int delay);
@@ -43,7 +39,6 @@ class NotificationSender : public engine::Component {
   void Post(engine::NotificationRequest notification);
 
   bool _singleNotificationSent = false;
-  engine::WallClock* clock_ = &engine::WallClock::System();
 };
 
 }  // namespace CodeBase

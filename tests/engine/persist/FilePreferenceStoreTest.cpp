@@ -11,8 +11,10 @@
 #include "FileFaults.h"
 #include "TempDir.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/persist/FilePreferenceStore.h"
 #include "engine/persist/JsonValue.h"
+#include "engine/services/Services.h"
 
 using engine::FilePreferenceStore;
 using engine::LogLevel;
@@ -74,8 +76,9 @@ TEST(FilePreferenceStore, UnreadableFilesAreMovedAsideAndTheBackupTried) {
     if (c.bak) WriteFileText(dir / "prefs.json.bak", c.bak);
     engine::ManualWallClock clock;
     clock.Set(1'700'000'123);
+    engine::ScopedServices services{{.clock = &clock}};
     engine::LogCapture log;
-    FilePreferenceStore store(dir.Path(), clock);
+    FilePreferenceStore store(dir.Path());
     EXPECT_EQ(store.GetString("progress"), c.expected) << c.name;
     EXPECT_EQ(CountEntries(dir.Path(), "prefs.json.corrupt-1700000123"), c.corruptMain) << c.name;
     EXPECT_EQ(CountEntries(dir.Path(), "prefs.json.bak.corrupt-1700000123"), c.corruptBak) << c.name;
@@ -94,11 +97,12 @@ TEST(FilePreferenceStore, UnreadableFilesAreMovedAsideAndTheBackupTried) {
 TEST(FilePreferenceStore, SecondCorruptionInOneSecondGetsItsOwnName) {
   TempDir dir;
   engine::ManualWallClock clock;
+  engine::ScopedServices services{{.clock = &clock}};
   engine::LogCapture log;
   WriteFileText(dir / "prefs.json", "first");
-  { FilePreferenceStore a(dir.Path(), clock); }
+  { FilePreferenceStore a(dir.Path()); }
   WriteFileText(dir / "prefs.json", "second");
-  { FilePreferenceStore b(dir.Path(), clock); }
+  { FilePreferenceStore b(dir.Path()); }
   EXPECT_EQ(ReadFileText(dir / "prefs.json.corrupt-1800000000"), "first");
   EXPECT_EQ(ReadFileText(dir / "prefs.json.corrupt-1800000000-1"), "second");
 }
@@ -129,8 +133,9 @@ TEST(FilePreferenceStore, KeepAsideWritesADatedCopy) {
   TempDir dir;
   engine::ManualWallClock clock;
   clock.Set(1'700'000'000);
+  engine::ScopedServices services{{.clock = &clock}};
   engine::LogCapture log;
-  FilePreferenceStore store(dir.Path(), clock);
+  FilePreferenceStore store(dir.Path());
   ASSERT_TRUE(store.KeepAside("progress", "{broken"));
   ASSERT_TRUE(store.KeepAside("../progress", "again"));
   EXPECT_EQ(ReadFileText(dir / "progress.unreadable-1700000000.txt"), "{broken");
@@ -250,12 +255,13 @@ TEST(FilePreferenceStore, StoredFileFaultsNeverCostTheStoredText) {
     }
     const auto before = Snapshot(dir.Path());
     engine::ManualWallClock clock;
+    engine::ScopedServices services{{.clock = &clock}};
     engine::LogCapture log;
     // Bits of the outcome, so the same checks run in a child that dropped its privileges.
     auto exercise = [&]() -> int {
       std::optional<testsupport::FileSizeLimit> fullDisk;
       if (c.fileSizeLimit) fullDisk.emplace(c.fileSizeLimit);
-      FilePreferenceStore store(dir.Path(), clock);
+      FilePreferenceStore store(dir.Path());
       if (c.keepAsideRecord) store.KeepAside("progress", store.GetString("progress"));
       fullDisk.reset();
       int outcome = 0;

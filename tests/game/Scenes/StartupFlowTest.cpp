@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/persist/FilePreferenceStore.h"
 #include "engine/persist/JsonValue.h"
+#include "engine/services/Services.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace {
@@ -25,8 +26,9 @@ std::string StoredProgress(const std::filesystem::path& dir) {
 // One run of the game as the binary runs it with a fixed step of 0.016 s and a data directory:
 // start, wait 2 s, pause, quit. Returns the money the run found in the loaded record.
 int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
-  static engine::ManualWallClock wall;  // names kept-aside files
-  engine::PreferenceStore::SetShared(std::make_shared<engine::FilePreferenceStore>(dataDir, wall));
+  engine::ManualWallClock wall;  // names kept-aside files
+  engine::ScopedServices services{{.clock = &wall}};
+  engine::PreferenceStore::SetShared(std::make_shared<engine::FilePreferenceStore>(dataDir));
   int loadedMoney = -1;
   {
     engine::Engine e;

@@ -10,6 +10,7 @@
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/localisation/Localization.h"
 #include "engine/services/Services.h"
 #include "fakes/FakeAdsService.h"
@@ -45,7 +46,8 @@ class StartupServicesTest : public ::testing::Test {
   fakes::FakeAdsService adsLayer;
   fakes::FakeAnalyticsService analytics;
   fakes::FakeNotificationService centre;
-  engine::ScopedServices services{&adsLayer, &analytics, &centre};
+  engine::ManualWallClock wall;
+  engine::ScopedServices services{{.ads = &adsLayer, .analytics = &analytics, .notifications = &centre, .clock = &wall}};
   engine::Engine e;
   CodeBase::ADS::AdController* ads = nullptr;
   CodeBase::NotificationSender* sender = nullptr;
@@ -74,9 +76,7 @@ TEST_F(StartupServicesTest, NoAdsFromTheCommandLineReachesTheWrapper) {
 
 TEST_F(StartupServicesTest, OnlyTheFirstPauseChangeSchedulesTheReminderInTheLanguageOfThatMoment) {
   Load();
-  engine::ManualWallClock wall;
   wall.Set(1'900'000'000, 3 * 3600);
-  sender->SetWallClock(wall);
   e.QueueApplicationPause(true);
   e.Step(1.0 / 60);
   loc.SetSelectedLocale("en");

@@ -13,15 +13,15 @@
 #include <map>
 #include <string>
 
-#include "engine/Time.h"
 #include "engine/persist/PreferenceStore.h"
 
 namespace engine {
 
 class FilePreferenceStore final : public PreferenceStore {
  public:
-  // Reads the directory's store at once (or starts empty). `clock` dates the kept-aside files.
-  explicit FilePreferenceStore(std::filesystem::path dataDir, WallClock& clock = WallClock::System());
+  // Reads the directory's store at once (or starts empty). The game's wall clock
+  // (engine::Services) dates the kept-aside files.
+  explicit FilePreferenceStore(std::filesystem::path dataDir);
 
   std::string GetString(std::string_view key) const override;
   void SetString(std::string_view key, std::string value) override;
@@ -60,7 +60,6 @@ class FilePreferenceStore final : public PreferenceStore {
   std::string DatedSuffix() const;
 
   std::filesystem::path dir_;
-  WallClock& clock_;
   std::map<std::string, std::string, std::less<>> values_;
   std::string lastReadText_;  // the text ReadFile read last
   bool blocked_ = false;

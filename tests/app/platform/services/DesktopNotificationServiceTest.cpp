@@ -13,6 +13,8 @@
 #include "TempDir.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/services/Services.h"
 
 using platform::DesktopNotificationService;
 
@@ -26,8 +28,9 @@ TEST(DesktopNotificationServiceTest, TwoRunsLeaveTwoCompleteEntries) {
   testsupport::TempDir dir;
   engine::ManualWallClock clock;
   clock.Set(1'800'000'000, 3 * 3600);
+  engine::ScopedServices services{{.clock = &clock}};
   for (int run = 0; run < 2; ++run) {
-    DesktopNotificationService centre(dir.Path(), clock);
+    DesktopNotificationService centre(dir.Path());
     centre.RegisterChannel({"default_channel", "Default Channel", "Reward"});
     EXPECT_EQ(centre.Schedule(Reminder(run == 0 ? "Возвращайся!" : "Come back!", 1'800'014'400 + run)), run + 1);
   }
@@ -51,11 +54,12 @@ std::string StoredEntry(const std::string& id, std::int64_t fireTime = 1'900'000
 TEST(DesktopNotificationServiceTest, HandEditedIdsNeverOverflowTheNextOne) {
   const std::string files[] = {"[" + StoredEntry("2147483647") + "]", "[" + StoredEntry("9223372036854775807") + "]",
                                "[" + StoredEntry("18446744073709551615") + "]"};
+  engine::ManualWallClock clock;  // before the stored entries are due
+  engine::ScopedServices services{{.clock = &clock}};
   for (const std::string& text : files) {
     testsupport::TempDir dir;
-    engine::ManualWallClock clock;
     testsupport::WriteFileText(dir / "notifications.json", text);
-    DesktopNotificationService centre(dir.Path(), clock);
+    DesktopNotificationService centre(dir.Path());
     centre.RegisterChannel({"default_channel", "Default Channel", "Reward"});
     EXPECT_EQ(centre.Schedule(Reminder("t", 5)), INT32_MAX) << text;
   }
@@ -69,9 +73,10 @@ TEST(DesktopNotificationServiceTest, LocalTextCarriesTheOffset) {
 TEST(DesktopNotificationServiceTest, UnreadableFileIsMovedAsideNotOverwritten) {
   testsupport::TempDir dir;
   engine::ManualWallClock clock;
+  engine::ScopedServices services{{.clock = &clock}};
   testsupport::WriteFileText(dir / "notifications.json", "[{\"id\":1,");
   engine::LogCapture log;
-  DesktopNotificationService centre(dir.Path(), clock);
+  DesktopNotificationService centre(dir.Path());
   centre.RegisterChannel({"default_channel", "Default Channel", "Reward"});
   EXPECT_EQ(centre.Schedule(Reminder("t", 5)), 1);
   EXPECT_EQ(testsupport::ReadFileText(dir / ("notifications.json.corrupt-" + std::to_string(clock.UtcNowSeconds()))),
@@ -149,8 +154,9 @@ TEST(DesktopNotificationServiceTest, HostileReminderFilesKeepOnlyPendingKnownEnt
     testsupport::TempDir dir;
     c.setup(dir);
     engine::ManualWallClock clock;  // 1'800'000'000
+    engine::ScopedServices services{{.clock = &clock}};
     engine::LogCapture log;
-    DesktopNotificationService centre(dir.Path(), clock);
+    DesktopNotificationService centre(dir.Path());
     centre.RegisterChannel({"default_channel", "Default Channel", "Reward"});
     EXPECT_EQ(centre.Schedule(Reminder("t", 1'800'014'400)), c.id);
     if (!c.ids.empty()) {
@@ -173,10 +179,11 @@ TEST(DesktopNotificationServiceTest, HostileReminderFilesKeepOnlyPendingKnownEnt
 TEST(DesktopNotificationServiceTest, EntriesOfAnotherFormAreKeptAsideWordForWord) {
   testsupport::TempDir dir;
   engine::ManualWallClock clock;
+  engine::ScopedServices services{{.clock = &clock}};
   const std::string text = "[" + StoredEntry("4") + R"(,{"id":9}])";
   testsupport::WriteFileText(dir / "notifications.json", text);
   engine::LogCapture log;
-  DesktopNotificationService centre(dir.Path(), clock);
+  DesktopNotificationService centre(dir.Path());
   EXPECT_EQ(centre.Schedule(Reminder("t", 1'800'014'400)), 5);
   EXPECT_EQ(testsupport::ReadFileText(dir / "notifications.json.corrupt-1800000000"), text);
 }
@@ -191,14 +198,15 @@ TEST(DesktopNotificationServiceTest, WriteKilledAtAnyStepLeavesTheOldOrTheNewLis
   for (auto& c : cases) {
     testsupport::TempDir dir;
     engine::ManualWallClock clock;
+    engine::ScopedServices services{{.clock = &clock}};
     {
-      DesktopNotificationService centre(dir.Path(), clock);
+      DesktopNotificationService centre(dir.Path());
       ASSERT_EQ(centre.Schedule(Reminder("first", 1'800'014'400)), 1);
     }
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      DesktopNotificationService centre(dir.Path(), clock);
+      DesktopNotificationService centre(dir.Path());
       engine::DurableWriteHooks hooks;
       hooks.tempWritten = [&] {
         if (c.at == At::TempWritten) ::raise(SIGKILL);
@@ -216,7 +224,7 @@ TEST(DesktopNotificationServiceTest, WriteKilledAtAnyStepLeavesTheOldOrTheNewLis
     nlohmann::json list = nlohmann::json::parse(testsupport::ReadFileText(dir / "notifications.json"));
     EXPECT_EQ(list.size(), c.entries);
     engine::LogCapture log;
-    DesktopNotificationService after(dir.Path(), clock);
+    DesktopNotificationService after(dir.Path());
     EXPECT_EQ(after.Schedule(Reminder("third", 1'800'014'402)), static_cast<int>(c.entries) + 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   }

@@ -5,8 +5,10 @@
 #include "TempDir.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/services/BrowserService.h"
 
-TEST(DesktopServicesTest, InstallsTheThreeLayersForItsLifeOrStopsOnBadSettings) {
+TEST(DesktopServicesTest, InstallsTheLayersForItsLifeOrStopsOnBadSettings) {
   engine::Engine e;
   testsupport::TempDir data;
   {
@@ -16,10 +18,13 @@ TEST(DesktopServicesTest, InstallsTheThreeLayersForItsLifeOrStopsOnBadSettings) 
     EXPECT_EQ(engine::Services::Ads(), services.Ads());
     EXPECT_NE(engine::Services::Analytics(), nullptr);
     EXPECT_EQ(engine::Services::Notifications(), services.Notifications());
+    EXPECT_EQ(engine::Services::Browser(), services.Browser());
+    EXPECT_EQ(&engine::Services::Clock(), &engine::WallClock::System());
     EXPECT_NE(e.Find("AdOverlay"), nullptr);
     e.Step(1.0 / 60);
   }
   EXPECT_EQ(engine::Services::Ads(), nullptr);
+  EXPECT_EQ(engine::Services::Browser(), nullptr);
   e.Step(1.0 / 60);
   EXPECT_EQ(e.Find("AdOverlay"), nullptr);
 

@@ -38,7 +38,6 @@ class BootstrapTest : public ::testing::Test {
     boot._sceneLoader = &loader;
     if (withSender) {
       auto& sender = engine::GameObject::Create("NotificationSender", &root).AddComponent<CodeBase::NotificationSender>();
-      sender.SetWallClock(wall);
       boot._notificationSender = &sender;
     }
     return boot;
@@ -46,8 +45,8 @@ class BootstrapTest : public ::testing::Test {
 
   std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
   fakes::FakeNotificationService notifications;
-  engine::ScopedServices services{nullptr, nullptr, &notifications};
   engine::ManualWallClock wall;
+  engine::ScopedServices services{{.notifications = &notifications, .clock = &wall}};
   engine::Engine e;
   bool progressReadyAtHome = false;
 };

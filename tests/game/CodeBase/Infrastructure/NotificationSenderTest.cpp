@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/localisation/Localization.h"
 #include "engine/services/Services.h"
 #include "fakes/FakeNotificationService.h"
@@ -32,15 +33,14 @@ class NotificationSenderTest : public ::testing::Test {
     auto& sender = obj.AddComponent<NotificationSender>();
     sender._notifications.push_back(
         {NotificationType::ReturnGame, {"Notifications", "Title"}, {"Notifications", "Text"}});
-    sender.SetWallClock(clock);
     obj.SetActive(true);
     return sender;
   }
 
   fakes::FakeNotificationService centre;
-  engine::ScopedServices services{nullptr, nullptr, &centre};
-  engine::Engine e;
   engine::ManualWallClock clock;
+  engine::ScopedServices services{{.notifications = &centre, .clock = &clock}};
+  engine::Engine e;
   engine::Localization loc;
 };
 

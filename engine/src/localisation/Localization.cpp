@@ -8,13 +8,12 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "engine/localisation/LocalizedText.h"
 
 namespace engine {
 
 namespace {
-
-Localization* g_shared = nullptr;
 
 std::string LanguageOf(std::string_view code) {
   std::size_t cut = code.find_first_of("-_");
@@ -69,12 +68,11 @@ Localization::~Localization() {
   for (LocalizedText* t : texts_) t->localization_ = nullptr;
 }
 
-Localization& Localization::Shared() {
-  static Localization fallback;
-  return g_shared ? *g_shared : fallback;
-}
+Localization& Localization::Shared() { return Engine::CurrentContext("Localization::Shared").ActiveLocalization(); }
 
-void Localization::SetShared(Localization* instance) { g_shared = instance; }
+void Localization::SetShared(Localization* instance) {
+  Engine::CurrentContext("Localization::SetShared").installedLocalization = instance;
+}
 
 bool Localization::LoadDirectory(const std::filesystem::path& dir, std::vector<std::string>* errorsOut) {
   std::vector<std::string> errors;
@@ -183,6 +181,11 @@ int Localization::IndexOf(std::string_view code) const {
 const StringTables* Localization::TablesOf(std::string_view code) const {
   int i = IndexOf(code);
   return i < 0 ? nullptr : &strings_[static_cast<std::size_t>(i)];
+}
+
+const std::string* Localization::Lookup(std::string_view code, std::string_view table, std::string_view key) const {
+  const StringTables* s = TablesOf(code);
+  return s ? s->Find(table, key) : nullptr;
 }
 
 std::shared_ptr<LocalizationInitOperation> Localization::InitializationOperation() {

@@ -10,6 +10,7 @@
 
 #include "FileFaults.h"
 #include "TempDir.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/persist/FilePreferenceStore.h"
@@ -52,6 +53,7 @@ TEST(FilePreferenceStore, FlushWritesAnObjectOfStringsAndKeepsTheOldFile) {
 }
 
 TEST(FilePreferenceStore, UnreadableFilesAreMovedAsideAndTheBackupTried) {
+  engine::Engine e;  // services are installed on the running engine
   const std::string good = R"({"progress":"from-bak"})";
   struct Case {
     const char* name;
@@ -95,6 +97,7 @@ TEST(FilePreferenceStore, UnreadableFilesAreMovedAsideAndTheBackupTried) {
 }
 
 TEST(FilePreferenceStore, SecondCorruptionInOneSecondGetsItsOwnName) {
+  engine::Engine e;  // services are installed on the running engine
   TempDir dir;
   engine::ManualWallClock clock;
   engine::ScopedServices services{{.clock = &clock}};
@@ -130,6 +133,7 @@ TEST(FilePreferenceStore, FailedFlushIsReportedAndKeepsValues) {
 }
 
 TEST(FilePreferenceStore, KeepAsideWritesADatedCopy) {
+  engine::Engine e;  // services are installed on the running engine
   TempDir dir;
   engine::ManualWallClock clock;
   clock.Set(1'700'000'000);

@@ -35,7 +35,8 @@ class Localization {
   Localization(const Localization&) = delete;
   Localization& operator=(const Localization&) = delete;
 
-  // The instance the game and every LocalizedText use; tests may install their own (null: default).
+  // The current engine's instance, the one the game and every LocalizedText use; tests may
+  // install their own for that engine (null: back to the engine's own).
   static Localization& Shared();
   static void SetShared(Localization* instance);
 
@@ -63,6 +64,8 @@ class Localization {
   // The text in the selected locale; missing there → English → the key itself (each warned once).
   std::string Resolve(std::string_view table, std::string_view key) const;
   std::string Resolve(std::string_view code, std::string_view table, std::string_view key) const;
+  // The text of one locale exactly, without fallbacks or warnings; nullptr when it has none.
+  const std::string* Lookup(std::string_view code, std::string_view table, std::string_view key) const;
 
   // The first locale to select: `requested` if given and available; else the first preferred
   // system locale whose code or language matches an available one; else English.

@@ -259,6 +259,7 @@ TEST(FilePreferenceStore, StoredFileFaultsNeverCostTheStoredText) {
     }
     const auto before = Snapshot(dir.Path());
     engine::ManualWallClock clock;
+    engine::Engine e;  // services are installed on the running engine
     engine::ScopedServices services{{.clock = &clock}};
     engine::LogCapture log;
     // Bits of the outcome, so the same checks run in a child that dropped its privileges.

@@ -56,6 +56,7 @@ TEST(DesktopNotificationServiceTest, HandEditedIdsNeverOverflowTheNextOne) {
   const std::string files[] = {"[" + StoredEntry("2147483647") + "]", "[" + StoredEntry("9223372036854775807") + "]",
                                "[" + StoredEntry("18446744073709551615") + "]"};
   engine::ManualWallClock clock;  // before the stored entries are due
+  engine::Engine e;  // services are installed on the running engine
   engine::ScopedServices services{{.clock = &clock}};
   for (const std::string& text : files) {
     testsupport::TempDir dir;
@@ -156,6 +157,7 @@ TEST(DesktopNotificationServiceTest, HostileReminderFilesKeepOnlyPendingKnownEnt
     testsupport::TempDir dir;
     c.setup(dir);
     engine::ManualWallClock clock;  // 1'800'000'000
+    engine::Engine e;  // services are installed on the running engine
     engine::ScopedServices services{{.clock = &clock}};
     engine::LogCapture log;
     DesktopNotificationService centre(dir.Path());
@@ -181,6 +183,7 @@ TEST(DesktopNotificationServiceTest, HostileReminderFilesKeepOnlyPendingKnownEnt
 TEST(DesktopNotificationServiceTest, EntriesOfAnotherFormAreKeptAsideWordForWord) {
   testsupport::TempDir dir;
   engine::ManualWallClock clock;
+  engine::Engine e;  // services are installed on the running engine
   engine::ScopedServices services{{.clock = &clock}};
   const std::string text = "[" + StoredEntry("4") + R"(,{"id":9}])";
   testsupport::WriteFileText(dir / "notifications.json", text);
@@ -200,6 +203,7 @@ TEST(DesktopNotificationServiceTest, WriteKilledAtAnyStepLeavesTheOldOrTheNewLis
   for (auto& c : cases) {
     testsupport::TempDir dir;
     engine::ManualWallClock clock;
+    engine::Engine e;  // services are installed on the running engine
     engine::ScopedServices services{{.clock = &clock}};
     {
       DesktopNotificationService centre(dir.Path());

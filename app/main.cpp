@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   platform::DesktopServices services;
   std::vector<std::string> errors;
   if (!services.Open(app.assetsDir, app.dataDir, &errors)) {
-    for (const std::string& e : errors) std::fprintf(stderr, "blogger: %s\n", e.c_str());
+    for (const std::string& e : errors) std::fprintf(stderr, "blogger: %s\n", engine::Log::Printable(e).c_str());
     return 1;
   }
 
@@ -46,16 +46,15 @@ int main(int argc, char** argv) {
 
   Scenes::RegisterAll();
   // Every problem of the data assets is logged; any one stops start-up.
-  const auto dataDir = app.assetsDir.empty() ? CodeBase::DefaultDataDirectory()
-                                             : std::filesystem::path(app.assetsDir) / "data";
-  if (!CodeBase::LoadGameData(dataDir).empty()) {
+  if (!CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty()) {
     std::fputs("blogger: the game's data assets have errors (see above)\n", stderr);
     return 1;
   }
   // Every scene is built once without waking it, so a missing reference in any of them is
   // logged now rather than when the player first travels there.
   const int checked = engine.Scenes().AssembleAllForCheck();
-  engine::Log::Debug("Scenes checked for missing references: " + std::to_string(checked));
+  engine::Log::Debug("Scenes checked for missing references: " + std::to_string(checked) + ", missing " +
+                     std::to_string(engine.Scenes().MissingReferences()));
   if (!engine.Scenes().LoadImmediately(Scenes::kStartup)) {
     std::fputs("blogger: the start-up scene cannot be loaded\n", stderr);
     return 1;

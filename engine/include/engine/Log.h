@@ -21,8 +21,11 @@ class Log {
   static void Debug(std::string_view text);
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
-  // Logs `text` as a warning the first time `key` is seen in this process (or since ResetOnce).
+  // Logs `text` as a warning the first time `key` is seen in this process (or since ResetOnce),
+  // so a fault met every frame or for every hostile value is reported, not flooded.
   static void WarningOnce(std::string_view key, std::string_view text);
+  // The same for errors; a key is counted apart for warnings and for errors.
+  static void ErrorOnce(std::string_view key, std::string_view text);
   static void ResetOnce();
 
   // Fills "{0}", "{1}", ... in a fixed template. Slots inside the arguments are left as they are.
@@ -32,6 +35,11 @@ class Log {
     return FormatList(templ, parts);
   }
   static std::string FormatList(std::string_view templ, const std::vector<std::string>& args);
+
+  // Text from files and scripts may hold terminal escapes or line breaks: every line is passed
+  // through Printable before any sink sees it. Control bytes (C0, DEL, the C1 controls) and bytes
+  // that are not UTF-8 become "\n", "\t", "\r" or "\xNN"; every other character stays as it is.
+  static std::string Printable(std::string_view text);
 
   // Lines below the level go nowhere. The default sink writes "[level] text" to stderr.
   static void SetLevel(LogLevel level);

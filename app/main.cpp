@@ -21,15 +21,16 @@ int main(int argc, char** argv) {
   engine::Engine engine(desktop->EngineOptions());
   if (auto exitCode = platform::AttachDesktop(*desktop, engine)) return *exitCode;
 
-  // Advertisements, analytics, notifications, the browser and the wall clock, for the game to find
-  // before its first scene.
   const engine::AppOptions& app = engine::AppOptions::Current();
   // One game at a time on a data folder: a second one would overwrite the first one's progress.
   engine::DataFolderLock dataFolderLock;
   if (std::string error; !dataFolderLock.Acquire(app.dataDir, error)) {
-    std::fprintf(stderr, "blogger: %s\n", error.c_str());
+    std::fprintf(stderr, "blogger: %s\n", engine::Log::Printable(error).c_str());
     return 1;
   }
+
+  // Advertisements, analytics, notifications, the browser and the wall clock, for the game to find
+  // before its first scene.
   platform::DesktopServices services;
   std::vector<std::string> errors;
   if (!services.Open(app.assetsDir, app.dataDir, &errors)) {

@@ -1,9 +1,9 @@
 #pragma once
-// Reading a whole stored file that anyone could have replaced: the name is checked to be a
-// regular file before it is opened, the open never waits (a FIFO or a device in its place
-// cannot hang start-up), the opened file is checked again, its size is bounded and every read's
-// result is checked. Failing to open or read is told apart from a missing file, so a caller
-// never mistakes a permission problem for damaged content.
+// Reading a whole stored file that anyone could have replaced, through ReadRegularFile (the
+// open never waits, so a FIFO or a device in its place cannot hang start-up; the opened file is
+// checked to be a regular file, its size is bounded, every read's result is checked). What it
+// found is sorted for the stores: failing to open or read is told apart from a missing file and
+// from damaged content, so a caller never mistakes a permission problem for corruption.
 #include <cstddef>
 #include <filesystem>
 #include <string>

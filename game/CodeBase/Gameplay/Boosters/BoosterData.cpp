@@ -15,19 +15,10 @@ std::string BoosterTypeName(BoosterType type) {
 
 namespace {
 
+// Every offer shows a name and a description: an absent one is an error, not an empty label.
 engine::LocalizedString ReadString(engine::AssetReader& r, const char* field) {
-  engine::LocalizedString s;
-  if (!r.Has(field)) {
-    r.Error(field, "missing (a table and a key of the string tables)");
-    return s;
-  }
-  r.Object(field, [&](engine::AssetReader& item) {
-    s.table = item.String("table");
-    s.key = item.String("key");
-    if (s.table.empty()) item.Error("table", "missing");
-    if (s.key.empty()) item.Error("key", "missing");
-  });
-  return s;
+  if (!r.Has(field)) r.Error(field, "missing (a table and a key of the string tables)");
+  return r.Localized(field);
 }
 
 }  // namespace

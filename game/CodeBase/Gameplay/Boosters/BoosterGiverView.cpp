@@ -27,6 +27,17 @@ void Play(SoundType sound) {
   if (AudioPooler* pooler = ServiceAudioPooler()) pooler->PlaySound(sound);
 }
 
+// Buttons and badges are named by their place in their strip ("0", "1", ...), as scripts find them.
+void NameByPosition(const engine::Ref<engine::ui::RectTransform>& strip) {
+  engine::ui::RectTransform* rect = strip.Get();
+  if (!rect) return;
+  int n = 0;
+  for (std::size_t i = 0; i < rect->Owner().ChildCount(); ++i) {
+    engine::GameObject& child = rect->Owner().Child(i);
+    if (!child.IsDestroyed()) child.SetName(std::to_string(n++));
+  }
+}
+
 }  // namespace
 
 void BoosterGiverView::Construct(Counter& money, Counter& coins, CounterView& moneyView, CounterView& coinView,
@@ -108,6 +119,7 @@ void BoosterGiverView::TryGiveBooster(float now) {
     if (giver && o) giver->OpenPanel(o);
   });
   _available.push_back(std::move(offer));
+  NameByPosition(_boostersRect);
   Play(SoundType::BoosterGive);
 }
 
@@ -214,6 +226,7 @@ void BoosterGiverView::ActivateContinious(const ContiniousBoosterData& data, con
   }
   *badgeRef = badge;
   _active.push_back({&data, badge, GameClock() + data.boosterDuration});
+  NameByPosition(_activeBoostersRect);
   Play(SoundType::BoosterApply);
   onContiniousActivate.Raise(type);
 }
@@ -226,6 +239,7 @@ void BoosterGiverView::OnActiveTimeout(const engine::Ref<ActiveBooster>& view, B
     engine::Destroy(&badge->Owner());
   }
   std::erase_if(_active, [&](const ActiveEntry& e) { return e.View == view; });
+  NameByPosition(_activeBoostersRect);
 }
 
 void BoosterGiverView::RemoveAvailable(const std::shared_ptr<IssuedBooster>& offer) {
@@ -238,6 +252,7 @@ void BoosterGiverView::RemoveAvailableAt(std::size_t index) {
   std::shared_ptr<IssuedBooster> offer = _available[index];
   _available.erase(_available.begin() + static_cast<std::ptrdiff_t>(index));
   if (BoosterItem* item = offer->Item.Get()) engine::Destroy(&item->Owner());
+  NameByPosition(_boostersRect);
 }
 
 }  // namespace CodeBase

@@ -22,7 +22,7 @@
 #include "engine/services/Services.h"
 #include "fakes/FakeAdsService.h"
 
-namespace gametest {
+namespace testsupport {
 
 inline constexpr std::array kTrackedSounds{CodeBase::SoundType::CounterAdd, CodeBase::SoundType::LikeAdd,
                                            CodeBase::SoundType::LevelUp,    CodeBase::SoundType::BoosterGive,
@@ -107,4 +107,4 @@ class ServiceRoot {
   engine::Ref<engine::AudioSource> sfx_;
 };
 
-}  // namespace gametest
+}  // namespace testsupport

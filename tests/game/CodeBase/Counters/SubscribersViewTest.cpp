@@ -41,7 +41,7 @@ class SubscribersViewTest : public ::testing::Test {
   std::pair<int, int> BarNow() const { return {bar->Current(), bar->Max()}; }
 
   engine::Engine e;
-  gametest::ServiceRoot services;
+  testsupport::ServiceRoot services;
   std::unique_ptr<Counter> counter;
   std::unique_ptr<Bar> bar;
   engine::ui::Slider* slider = nullptr;

@@ -45,7 +45,7 @@ class CoinFlightTest : public ::testing::Test {
   }
 
   engine::Engine e;
-  gametest::ServiceRoot services;
+  testsupport::ServiceRoot services;
   engine::ui::Canvas* canvas = nullptr;
   RectTransform* fromUI = nullptr;
   RectTransform* toUI = nullptr;
@@ -271,7 +271,7 @@ TEST(CountersConvertSystem, ViewsToMoneyTruncatesTowardZero) {
   engine::Engine e;
   CountersConvertSystem convert;
   EXPECT_EQ(convert.ConvertViewsToMoney(105), 0) << "no balancing data";
-  gametest::ServiceRoot services;  // 20 views to one money
+  testsupport::ServiceRoot services;  // 20 views to one money
   for (auto [views, money] : std::vector<std::pair<int, int>>{{105, 5}, {19, 0}, {-45, -2}, {0, 0}})
     EXPECT_EQ(convert.ConvertViewsToMoney(views), money) << views;
 }

@@ -14,7 +14,7 @@ using engine::ui::RectTransform;
 
 TEST(SaveSettlesClaims, FlushedRecordHoldsWhatWasStillFlyingAndCounting) {
   engine::Engine e;
-  gametest::ServiceRoot services;
+  testsupport::ServiceRoot services;
   Counter money(10), coins(2), subscribers(40);
   Bar bar(40, 100);
   auto& canvasRect = RectTransform::Create("UI");

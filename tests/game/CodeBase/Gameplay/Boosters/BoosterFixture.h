@@ -16,7 +16,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Canvas.h"
 
-namespace gametest {
+namespace testsupport {
 
 class BoosterFixture : public ::testing::Test {
  public:
@@ -122,4 +122,4 @@ class BoosterFixture : public ::testing::Test {
   }
 };
 
-}  // namespace gametest
+}  // namespace testsupport

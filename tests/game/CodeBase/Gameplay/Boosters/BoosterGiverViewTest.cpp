@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 
 using namespace CodeBase;
-using gametest::BoosterFixture;
+using testsupport::BoosterFixture;
 
 namespace {
 

@@ -92,8 +92,7 @@ void BuildStartupScene() {
                                    {"Notifications", "ReturnGameText"}});
   bootstrap._notificationSender = &sender;
   bootstrap._audioPooler = &BuildAudioPooler(root);
-  // Still to come, each with its own part of the game: the settings and credits panels. The root
-  // goes on without them, with a warning.
+  // No settings or credits panel is placed under the root: it warns about each and goes on.
 }
 
 }  // namespace Scenes

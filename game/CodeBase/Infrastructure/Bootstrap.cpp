@@ -44,8 +44,8 @@ void Bootstrap::InitServices() {
   saveLoadServive_ = std::make_unique<CodeBase::SaveLoadServive>();
   saveLoadServive_->LoadProgress();
 
-  // The services below come with their own parts of the game; until a reference is set the
-  // root goes on without it.
+  // A service whose reference is not set is skipped with a warning: the root goes on without it,
+  // so a scene with a missing reference still starts.
   if (!_globalConfigs) engine::Log::Warning("Bootstrap: no balancing data set");
   if (_audioPooler)
     _audioPooler->PlayMusic(MusicType::Loading);

@@ -3,6 +3,7 @@
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/Map/MarkerData.h"
 #include "engine/Engine.h"
 #include "engine/ui/SpriteRegistry.h"
 
@@ -12,6 +13,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader) {
   loader.RegisterKind<GlobalConfigs>("Data/GlobalConfigs");
   loader.Require("Data/GlobalConfigs");
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
+  loader.RegisterKind<MarkerData>(MarkerData::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
   // Sprites are named by the registry, which is loaded before the data (LoadGameData).

@@ -24,15 +24,11 @@ using engine::ui::RectTransform;
 constexpr int kSettingsSortingOrder = 500;
 constexpr int kCreditsSortingOrder = 501;
 
-// Both cards: centred, with margins, the title bar along their top.
-constexpr float kCardLeft = 72, kCardWidth = 936, kCardTop = 1600;
-constexpr float kRowLeft = 120, kRowWidth = 840;
-
-void CardWithTitle(RectTransform& panel, float height, const char* titleKey) {
-  Kit::Card(Kit::Box("Card", panel, {kCardLeft, kCardTop}, {kCardWidth, height}));
-  RectTransform& title = Kit::Box("Title", panel, {kRowLeft, kCardTop - 24}, {kRowWidth - 136, 112});
-  Kit::LocalizedLabel(title, "Text", {"UI", titleKey}, Kit::kTitle, Kit::Ink(), true, TextAlign::MiddleLeft);
-}
+using Kit::kCardLeft;
+using Kit::kCardTop;
+using Kit::kCardWidth;
+using Kit::kRowLeft;
+using Kit::kRowWidth;
 
 void RowLabel(RectTransform& panel, const char* name, const char* key, float top) {
   RectTransform& r = Kit::Box(name, panel, {kRowLeft, top}, {kRowWidth, 60});
@@ -65,7 +61,7 @@ CodeBase::GraphicsButton& QualityButton(RectTransform& panel, const char* name, 
 
 CodeBase::SettingsView& BuildSettingsPanel(engine::GameObject& root) {
   RectTransform& panel = Kit::OverlayPanel("Settings", root, kSettingsSortingOrder);
-  CardWithTitle(panel, 1000, "Settings");
+  Kit::TitledCard(panel, 1000, {"UI", "Settings"});
   auto& view = panel.Owner().AddComponent<CodeBase::SettingsView>();
 
   RowLabel(panel, "MusicLabel", "Music", 1440);
@@ -85,7 +81,7 @@ CodeBase::SettingsView& BuildSettingsPanel(engine::GameObject& root) {
 
 CodeBase::AboutAuthorsView& BuildCreditsPanel(engine::GameObject& root, std::string link) {
   RectTransform& panel = Kit::OverlayPanel("Credits", root, kCreditsSortingOrder);
-  CardWithTitle(panel, 1160, "Credits");
+  Kit::TitledCard(panel, 1160, {"UI", "Credits"});
   auto& view = panel.Owner().AddComponent<CodeBase::AboutAuthorsView>();
 
   RectTransform& team = Kit::Box("Team", panel, {kRowLeft, 1450}, {kRowWidth, 180});

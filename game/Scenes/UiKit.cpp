@@ -45,6 +45,12 @@ engine::ui::Image& Fill(RectTransform& rect, Color color, const char* sprite, bo
 
 engine::ui::Image& Card(RectTransform& rect) { return Fill(rect, CardWhite(), "card", true); }
 
+void TitledCard(RectTransform& panel, float height, engine::LocalizedString title) {
+  Card(Box("Card", panel, {kCardLeft, kCardTop}, {kCardWidth, height}));
+  RectTransform& bar = Box("Title", panel, {kRowLeft, kCardTop - 24}, {kRowWidth - 136, 112});
+  LocalizedLabel(bar, "Text", std::move(title), kTitle, Ink(), true, engine::TextAlign::MiddleLeft);
+}
+
 engine::ui::Text& Label(RectTransform& parent, std::string name, std::string text, float size, Color color, bool bold,
                         engine::TextAlign align) {
   RectTransform& r = RectTransform::Create(std::move(name), parent);

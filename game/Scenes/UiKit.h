@@ -45,6 +45,13 @@ engine::ui::Image& Fill(engine::ui::RectTransform& rect, engine::Color color, co
 // A white card with its soft shadow; it takes the presses that land on it.
 engine::ui::Image& Card(engine::ui::RectTransform& rect);
 
+// The card of a side panel or pop-up: centred with margins, `height` tall from its top at y
+// 1600, the title bar along its top (`Title`) and room for the close button at its right.
+inline constexpr float kCardLeft = 72, kCardWidth = 936, kCardTop = 1600;
+// The column inside the card that rows of content use.
+inline constexpr float kRowLeft = 120, kRowWidth = 840;
+void TitledCard(engine::ui::RectTransform& panel, float height, engine::LocalizedString title);
+
 // A label filling its own child rectangle of `parent`; it takes no presses.
 engine::ui::Text& Label(engine::ui::RectTransform& parent, std::string name, std::string text, float size,
                         engine::Color color, bool bold = false,

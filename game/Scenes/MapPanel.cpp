@@ -1,0 +1,72 @@
+#include "Scenes/MapPanel.h"
+
+#include <string>
+
+#include "CodeBase/Map/MapMarker.h"
+#include "CodeBase/Map/MapView.h"
+#include "CodeBase/Map/MarkerData.h"
+#include "Scenes/UiKit.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Scenes {
+
+namespace {
+
+using engine::ui::RectTransform;
+
+constexpr float kMarkerTop = 1440, kMarkerWidth = 400, kMarkerHeight = 520;
+
+CodeBase::MapMarker& Marker(RectTransform& map, const char* name, float left, const char* picture, const char* asset) {
+  RectTransform& r = Kit::Box(name, map, {left, kMarkerTop}, {kMarkerWidth, kMarkerHeight});
+  engine::ui::Button& button = Kit::MakeButton(r, engine::Color::FromHex("#F4EDE4"));
+
+  RectTransform& art = RectTransform::Create("Picture", r);
+  art.Place({0.5f, 1}, {320, 320}, {0, -40});
+  Kit::Fill(art, Kit::CardWhite(), picture).raycastTarget = false;
+  RectTransform& label = Kit::Box("Name", r, {0, 140}, {kMarkerWidth, 110});
+  Kit::LocalizedLabel(label, "Text", {"UI", name}, Kit::kTitle, Kit::Ink(), true);
+
+  // Locked places are drawn black with their threshold in white.
+  RectTransform& lock = RectTransform::Create("Lock", r);
+  lock.Stretch();
+  Kit::Fill(lock, engine::Color::FromHex("#000000D9"), "button", true).raycastTarget = false;
+  RectTransform& icon = RectTransform::Create("Icon", lock);
+  icon.Place({0.5f, 0.5f}, {160, 160}, {0, 60});
+  Kit::Fill(icon, Kit::CardWhite(), "icon_lock").raycastTarget = false;
+  RectTransform& threshold = Kit::Box("Threshold", lock, {0, 170}, {kMarkerWidth, 110});
+  engine::ui::Text& thresholdText = Kit::Label(threshold, "Text", "", Kit::kCounter, Kit::CardWhite(), true);
+  lock.Owner().SetActive(false);
+
+  auto& marker = r.Owner().AddComponent<CodeBase::MapMarker>();
+  marker._markerData = engine::AssetDatabase::Shared().Get<CodeBase::MarkerData>(asset);
+  if (!marker._markerData) engine::Log::Warning(std::string("Map: ") + name + "._markerData: no marker asset " + asset);
+  marker._button = &button;
+  marker._subscribersUnlockText = &thresholdText;
+  marker._lock = &lock.Owner();
+  return marker;
+}
+
+}  // namespace
+
+CodeBase::MapView& BuildMap(RectTransform& ui) {
+  RectTransform& map = Kit::SidePanel("Map", ui);
+  Kit::TitledCard(map, 1200, {"UI", "Map"});
+  auto& view = map.Owner().AddComponent<CodeBase::MapView>();
+  view._markers.push_back(&Marker(map, "Home", Kit::kRowLeft, "place_home", "Map/Home"));
+  view._markers.push_back(&Marker(map, "Forest", Kit::kRowLeft + Kit::kRowWidth - kMarkerWidth, "place_forest", "Map/Forest"));
+  view._hideButton = &Kit::CloseButton(map, {Kit::kCardLeft + Kit::kCardWidth, Kit::kCardTop});
+
+  // Shown by its animation when a marker unlocks at a level-up.
+  RectTransform& popup = Kit::Box("UnlockPopup", map, {Kit::kRowLeft, 820}, {Kit::kRowWidth, 140});
+  Kit::Fill(popup, Kit::Level(), "pill", true).raycastTarget = false;
+  Kit::LocalizedLabel(popup, "Text", {"UI", "MapUnlocked"}, Kit::kTitle, Kit::CardWhite(), true);
+  return view;
+}
+
+}  // namespace Scenes

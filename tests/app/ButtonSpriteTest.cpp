@@ -17,7 +17,7 @@ struct Column {
 
 // The opaque rows of the sprite's middle column, top row 0.
 Column MiddleColumn(const char* file) {
-  const fs::path path = (fs::path(__FILE__).parent_path() / "../../assets/sprites" / file).lexically_normal();
+  const fs::path path = fs::path(BLOGGER_TEST_ASSETS_DIR) / "sprites" / file;
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
   EXPECT_NE(loaded, nullptr) << path << ": " << IMG_GetError();
   Column c;

@@ -6,11 +6,35 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/assets/AssetCheck.h"
+#include "engine/render/AnimationSetAsset.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+namespace {
+std::string Where(const AssetLoadState& s, const std::string& path) {
+  return path.empty() ? s.file + ": " : s.file + ": " + path + ": ";
+}
+}  // namespace
+
+void AssetLoadState::Error(const std::string& path, std::string_view message) {
+  std::string line = Where(*this, path) + std::string(message);
+  Log::Error(line);
+  if (errors) errors->push_back(std::move(line));
+}
+
+void AssetLoadState::Warning(const std::string& path, std::string_view message) {
+  std::string line = Where(*this, path) + std::string(message);
+  Log::Warning(line);
+  if (warnings) warnings->push_back(std::move(line));
+}
+
+AssetLoader::AssetLoader() {
+  RegisterKind<AnimationSetAsset>(AnimationSetAsset::kKind);
+}
 
 void AssetLoader::AddPrefab(Prefab prefab) {
   std::string name = prefab.name;
@@ -29,8 +53,9 @@ void FileError(AssetLoadResult& r, const std::string& file, const std::string& m
   Log::Error(line);
   r.errors.push_back(std::move(line));
 }
-std::string StemOf(const std::string& file) {
-  std::string name = fs::path(file).filename().string();
+// "Shop/House/Floor.json" is "Shop/House/Floor": the folders keep apart files of one name.
+std::string NameOf(const std::string& file) {
+  std::string name = fs::path(file).lexically_normal().generic_string();
   if (name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0) name.resize(name.size() - 5);
   return name;
 }
@@ -72,7 +97,7 @@ AssetLoadResult AssetLoader::LoadTexts(const std::vector<std::pair<std::string, 
       FileError(result, file, "kind: unknown kind \"" + kind + "\"");
       continue;
     }
-    std::string name = StemOf(file);
+    std::string name = NameOf(file);
     if (const DataAsset* other = db.Find(name)) {
       FileError(result, file, "another asset is named \"" + name + "\" (" + other->FileName() + ")");
       continue;
@@ -87,18 +112,29 @@ AssetLoadResult AssetLoader::LoadTexts(const std::vector<std::pair<std::string, 
     pending.push_back({file, std::move(doc), raw});
   }
 
-  // Pass 2: fields and references.
-  for (auto& p : pending) {
+  auto stateFor = [&](const std::string& file) {
     AssetLoadState state;
-    state.file = p.file;
+    state.file = file;
     state.db = &db;
     state.prefabs = &db.prefabs_;
     state.nameSets = &nameSets_;
+    state.strings = strings_;
     state.errors = &result.errors;
     state.warnings = &result.warnings;
+    return state;
+  };
+  // Pass 2: fields and references.
+  for (auto& p : pending) {
+    AssetLoadState state = stateFor(p.file);
     AssetReader reader(state, p.doc, "");
     p.asset->Read(reader);
     reader.ReportUnknownFields({"kind"});
+  }
+  // Pass 3: checks across whole assets, with every asset read.
+  for (auto& p : pending) {
+    AssetLoadState state = stateFor(p.file);
+    AssetCheck check(state);
+    p.asset->Check(check);
   }
 
   for (auto& kind : required_) {

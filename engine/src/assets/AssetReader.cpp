@@ -7,6 +7,8 @@
 
 #include "engine/Log.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/localisation/Localization.h"
+#include "engine/render/AnimationSetAsset.h"
 
 namespace engine {
 
@@ -22,19 +24,8 @@ std::string AssetReader::PathOf(std::string_view field) const {
 }
 
 namespace {
-std::string Where(const AssetLoadState& s, const std::string& path) {
-  return path.empty() ? s.file + ": " : s.file + ": " + path + ": ";
-}
-void AddError(AssetLoadState& s, const std::string& path, std::string_view message) {
-  std::string line = Where(s, path) + std::string(message);
-  Log::Error(line);
-  if (s.errors) s.errors->push_back(std::move(line));
-}
-void AddWarning(AssetLoadState& s, const std::string& path, std::string_view message) {
-  std::string line = Where(s, path) + std::string(message);
-  Log::Warning(line);
-  if (s.warnings) s.warnings->push_back(std::move(line));
-}
+void AddError(AssetLoadState& s, const std::string& path, std::string_view message) { s.Error(path, message); }
+void AddWarning(AssetLoadState& s, const std::string& path, std::string_view message) { s.Warning(path, message); }
 std::string TypeName(const json& v) { return v.type_name(); }
 // Shortest text that reads back as the same float ("0.01", not 0.00999999977...).
 std::string FloatText(float v) {
@@ -179,6 +170,78 @@ Color AssetReader::ColorHex(std::string_view field, Color fallback) {
   return fallback;
 }
 
+Vec2 AssetReader::Vector2(std::string_view field, Vec2 fallback) {
+  Vec2 out = fallback;
+  Object(field, [&](AssetReader& v) {
+    out.x = v.Float("x", fallback.x);
+    out.y = v.Float("y", fallback.y);
+  });
+  return out;
+}
+
+Vec3 AssetReader::Vector3(std::string_view field, Vec3 fallback) {
+  Vec3 out = fallback;
+  Object(field, [&](AssetReader& v) {
+    out.x = v.Float("x", fallback.x);
+    out.y = v.Float("y", fallback.y);
+    out.z = v.Float("z", fallback.z);
+  });
+  return out;
+}
+
+AnimationCurve AssetReader::Curve(std::string_view field) {
+  AnimationCurve curve;
+  bool any = false;
+  float previous = 0;
+  ForEach(field, [&](AssetReader& item) {
+    if (!item.json_.is_object()) {
+      item.Error("", "expected a key {\"time\", \"value\", \"inTangent\", \"outTangent\"}, found " +
+                         TypeName(item.json_));
+      return;
+    }
+    if (!item.Has("time")) item.Error("time", "missing");
+    CurveKey key;
+    key.time = item.Float("time");
+    key.value = item.Float("value");
+    key.inTangent = item.Float("inTangent");
+    key.outTangent = item.Float("outTangent");
+    // The curve keeps its keys sorted with one per time, so an unordered list is not what was drawn.
+    if (any && key.time <= previous)
+      item.Warning("time", "not after the previous key's " + FloatText(previous) +
+                               (key.time == previous ? "; it replaces that key" : "; the keys are sorted by time"));
+    any = true;
+    previous = key.time;
+    curve.AddKey(key);
+  });
+  return curve;
+}
+
+LocalizedString AssetReader::Localized(std::string_view field) {
+  LocalizedString out;
+  Object(field, [&](AssetReader& v) {
+    out.table = v.String("table");
+    out.key = v.String("key");
+  });
+  if (out.key.empty()) return {};
+  if (out.table.empty()) {
+    Error(std::string(field) + ".table", "missing");
+    return {};
+  }
+  const Localization* strings = state_.strings;
+  if (!strings) {
+    Log::WarningOnce("asset-localized-unchecked",
+                     "Data assets: localised strings are not checked (no string tables were given)");
+    return out;
+  }
+  const std::string name = "\"" + out.table + "/" + out.key + "\"";
+  if (!strings->Lookup(Localization::kFallbackCode, out.table, out.key))
+    Error(field, name + " has no English text (" + std::string(Localization::kFallbackCode) + ")");
+  for (const Locale& locale : strings->AvailableLocales())
+    if (locale.code != Localization::kFallbackCode && !strings->Lookup(locale.code, out.table, out.key))
+      Warning(field, name + " has no text in " + locale.code + "; English is shown there");
+  return out;
+}
+
 int AssetReader::EnumIndex(std::string_view field, int fallback, std::initializer_list<std::string_view> names) {
   const json* v = Field(field);
   if (!v) return fallback;
@@ -299,6 +362,11 @@ const Prefab* AssetReader::PrefabRef(std::string_view field) {
   }
   Error(field, "no prefab named \"" + name + "\"");
   return nullptr;
+}
+
+std::shared_ptr<const AnimationSet> AssetReader::AnimationSetRef(std::string_view field) {
+  const AnimationSetAsset* asset = Asset<AnimationSetAsset>(field);
+  return asset ? asset->set : nullptr;
 }
 
 std::string AssetReader::Name(std::string_view field, std::string_view set) {

@@ -185,6 +185,11 @@ const StringTables* Localization::TablesOf(std::string_view code) const {
   return i < 0 ? nullptr : &strings_[static_cast<std::size_t>(i)];
 }
 
+const std::string* Localization::Lookup(std::string_view code, std::string_view table, std::string_view key) const {
+  const StringTables* s = TablesOf(code);
+  return s ? s->Find(table, key) : nullptr;
+}
+
 std::shared_ptr<LocalizationInitOperation> Localization::InitializationOperation() {
   if (!init_) {
     init_ = std::make_shared<LocalizationInitOperation>();

@@ -5,11 +5,15 @@
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "CodeBase/Map/MarkerData.h"
 #include "engine/Engine.h"
+#include "engine/localisation/Localization.h"
 #include "engine/ui/SpriteRegistry.h"
 
 namespace CodeBase {
 
-void ConfigureDataLoader(engine::AssetLoader& loader) {
+void ConfigureDataLoader(engine::AssetLoader& loader) { ConfigureDataLoader(loader, engine::Localization::Shared()); }
+
+void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization& strings) {
+  loader.SetStrings(&strings);
   loader.RegisterKind<GlobalConfigs>("Data/GlobalConfigs");
   loader.Require("Data/GlobalConfigs");
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
@@ -28,9 +32,21 @@ void ConfigureDataLoader(engine::AssetLoader& loader) {
 
 std::vector<std::string> LoadGameData(const std::filesystem::path& dir) {
   LoadSprites();
+  // Localised names are checked against the shared string tables once the platform loaded them;
+  // before that (tools, tests) against the locales beside the data folder, read for the check alone.
+  engine::Localization ownStrings;
+  const engine::Localization* strings = &engine::Localization::Shared();
+  std::vector<std::string> localeErrors;
+  const std::filesystem::path localesDir = (dir / "..").lexically_normal() / "locales";
+  std::error_code ec;
+  if (strings->AvailableLocales().empty() && std::filesystem::is_directory(localesDir, ec)) {
+    ownStrings.LoadDirectory(localesDir, &localeErrors);
+    strings = &ownStrings;
+  }
   engine::AssetLoader loader;
-  ConfigureDataLoader(loader);
+  ConfigureDataLoader(loader, *strings);
   engine::AssetLoadResult result = loader.LoadDirectory(dir);
+  result.errors.insert(result.errors.end(), localeErrors.begin(), localeErrors.end());
   if (result.Ok()) engine::AssetDatabase::SetShared(result.assets);
   return result.errors;
 }

@@ -7,11 +7,17 @@
 
 #include "engine/assets/AssetLoader.h"
 
+namespace engine {
+class Localization;
+}
+
 namespace CodeBase {
 
 // Registers every data-asset kind of the game, the prefabs assets may name and the name sets
-// ("scene", ...) they are checked against. Each asset type adds its line here.
+// ("scene", ...) they are checked against, and the string tables localised names must exist in
+// (the shared ones unless given). Each asset type adds its line here.
 void ConfigureDataLoader(engine::AssetLoader& loader);
+void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization& strings);
 
 // Loads every asset below `dir`, logs each problem, and on a clean load installs the result as
 // engine::AssetDatabase::Shared(). Returns the errors (empty: start-up may go on).

@@ -94,7 +94,7 @@ TEST(AssetLoader, ReadsFieldsReferencesAndKindsAcrossFiles) {
   auto r = MakeLoader().LoadTexts({
       {"a.json", R"({"kind":"Data/Config","count":3,"interval":0.5,"title":"Ёлка","on":true,"mood":"Angry",
                     "levels":[{"threshold":10,"factor":1.5},{"threshold":20}],"tags":["x","y"],
-                    "next":"b","prefab":"Coin","sprite":"like.png"})"},
+                    "next":"sub/b","prefab":"Coin","sprite":"like.png"})"},
       {"sub/b.json", R"({"kind":"Data/Special","count":7,"mood":1,"extra":9,"next":null})"},
   });
   ASSERT_TRUE(r.Ok()) << r.errors.front();
@@ -113,7 +113,7 @@ TEST(AssetLoader, ReadsFieldsReferencesAndKindsAcrossFiles) {
   EXPECT_EQ(a->prefab->name, "Coin");
   EXPECT_EQ(a->sprite, "like.png");
   // The reference points at an asset read later in file order; the hook sees it filled.
-  auto* b = r.assets->Get<Config>("b");
+  auto* b = r.assets->Get<Config>("sub/b");
   ASSERT_EQ(a->next, b);
   EXPECT_EQ(a->nextCountAtHook, 7);
   EXPECT_EQ(a->loadedHookRuns, 1);
@@ -149,12 +149,12 @@ TEST(AssetLoader, EveryErrorNamesFileAndField) {
        "bad.json: next: \"other\" is a Data/Other, which does not fit here"},
       {"missing prefab", R"({"kind":"Data/Config","prefab":"Ghost"})", "bad.json: prefab: no prefab named \"Ghost\""},
       {"missing sprite", R"({"kind":"Data/Config","sprite":"x.png"})", "bad.json: sprite: no sprite named \"x.png\""},
-      {"duplicate name", R"({"kind":"Data/Other"})", "bad.json: another asset is named \"bad\" (a/bad.json)"},
+      {"duplicate name", R"({"kind":"Data/Other"})", "bad.json: another asset is named \"bad\" (./bad.json)"},
   };
   for (auto& c : cases) {
     engine::LogCapture log;
     std::vector<std::pair<std::string, std::string>> files{{"bad.json", c.text}, {"other.json", R"({"kind":"Data/Other"})"}};
-    if (std::string(c.name) == "duplicate name") files.insert(files.begin(), {"a/bad.json", R"({"kind":"Data/Other"})"});
+    if (std::string(c.name) == "duplicate name") files.insert(files.begin(), {"./bad.json", R"({"kind":"Data/Other"})"});
     auto r = MakeLoader().LoadTexts(files);
     EXPECT_FALSE(r.Ok()) << c.name;
     EXPECT_TRUE(AnyContains(r.errors, c.error)) << c.name << ": " << (r.errors.empty() ? "" : r.errors.front());

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 TEST(SpriteRegistry, LoadsTheShippedSprites) {
   SpriteRegistry reg;
   LogCapture log;
-  const fs::path sprites = fs::path(__FILE__).parent_path() / "../../../assets/sprites";
+  const fs::path sprites = fs::path(BLOGGER_TEST_ASSETS_DIR) / "sprites";
   ASSERT_TRUE(reg.LoadDirectory(sprites.lexically_normal().string()));
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
   for (const char* name : {"card", "button", "circle"}) {

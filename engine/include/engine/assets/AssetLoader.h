@@ -1,8 +1,9 @@
 #pragma once
 // Loads every data asset of a folder. Each file is one JSON object whose "kind" names its
 // type by the create-menu path ("Data/GlobalConfigs"); each kind has a registered type that
-// reads its fields. References to other assets, prefabs and named things (sprites, scenes,
-// audio) resolve during the load. Every problem is collected; any error means start-up stops.
+// reads its fields. An asset's name is its path below the folder without ".json". References to
+// other assets, prefabs and named things (sprites, scenes, audio) resolve during the load, then
+// each asset's own checks run. Every problem is collected; any error means start-up stops.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,6 +18,8 @@
 
 namespace engine {
 
+class Localization;
+
 struct AssetLoadResult {
   std::shared_ptr<AssetDatabase> assets;  // also set when there are errors (for tests)
   std::vector<std::string> errors;        // "file: field: message"
@@ -30,12 +33,20 @@ struct AssetLoadState {
   AssetDatabase* db = nullptr;
   const std::map<std::string, Prefab, std::less<>>* prefabs = nullptr;
   const std::map<std::string, std::function<bool(std::string_view)>, std::less<>>* nameSets = nullptr;
+  const Localization* strings = nullptr;
   std::vector<std::string>* errors = nullptr;
   std::vector<std::string>* warnings = nullptr;
+
+  // Logs and collects "file: path: message" ("file: message" for an empty path).
+  void Error(const std::string& path, std::string_view message);
+  void Warning(const std::string& path, std::string_view message);
 };
 
 class AssetLoader {
  public:
+  // Knows the engine's own kinds from the start (animation sets).
+  AssetLoader();
+
   // Registers type T (default-constructible, derived from DataAsset) under `kind`.
   template <class T>
   void RegisterKind(std::string kind) {
@@ -48,6 +59,8 @@ class AssetLoader {
   void AddNameSet(std::string set, std::function<bool(std::string_view)> exists);
   // A kind that must have at least one asset (a missing file is an error).
   void Require(std::string kind);
+  // The string tables localised names are checked against; it must outlive the loads.
+  void SetStrings(const Localization* strings) { strings_ = strings; }
 
   // Every *.json below `dir` (sorted by path), then the load hooks. Never throws.
   AssetLoadResult LoadDirectory(const std::filesystem::path& dir) const;
@@ -59,6 +72,7 @@ class AssetLoader {
   std::map<std::string, Prefab, std::less<>> prefabs_;
   std::map<std::string, std::function<bool(std::string_view)>, std::less<>> nameSets_;
   std::vector<std::string> required_;
+  const Localization* strings_ = nullptr;
 };
 
 }  // namespace engine

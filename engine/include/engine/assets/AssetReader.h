@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,13 +13,16 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/AnimationCurve.h"
 #include "engine/Math.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/localisation/Locale.h"
 
 namespace engine {
 
 struct Prefab;
 struct AssetLoadState;
+struct AnimationSet;
 
 // What a range check does with a value outside it: always warn; clamp only when asked.
 enum class OutOfRange { Warn, Clamp };
@@ -34,6 +38,16 @@ class AssetReader {
   bool Bool(std::string_view field, bool fallback = false);
   std::string String(std::string_view field, std::string fallback = {});
   Color ColorHex(std::string_view field, Color fallback = {});  // "#RRGGBB" or "#RRGGBBAA"
+  // {"x": 1, "y": 2} (and "z"); a component left out keeps the fallback's.
+  Vec2 Vector2(std::string_view field, Vec2 fallback = {});
+  Vec3 Vector3(std::string_view field, Vec3 fallback = {});
+  // A list of keys {"time", "value", "inTangent", "outTangent"} (tangents default to 0), in
+  // increasing time; a key at or before the previous one's time is warned about.
+  AnimationCurve Curve(std::string_view field);
+  // {"table": "Shop", "key": "Skin0"}, checked against the loader's string tables: a key missing
+  // in English (every other locale falls back to it) is an error, missing in another a warning.
+  // An absent field or an empty key gives an empty reference silently.
+  LocalizedString Localized(std::string_view field);
 
   // Outside [lo, hi] warns; with OutOfRange::Clamp also clamps (only where a value would crash or hang).
   std::int32_t Int(std::string_view field, std::int32_t fallback, std::int32_t lo, std::int32_t hi,
@@ -79,6 +93,8 @@ class AssetReader {
     return out;
   }
   const Prefab* PrefabRef(std::string_view field);
+  // An animation set asset by name ("Animations/Dance"); null when absent or unresolved.
+  std::shared_ptr<const AnimationSet> AnimationSetRef(std::string_view field);
   // A name that must exist in a named set of the loader ("sprite", "scene", "audio", ...).
   std::string Name(std::string_view field, std::string_view set);
 

@@ -63,6 +63,8 @@ class Localization {
   // The text in the selected locale; missing there → English → the key itself (each warned once).
   std::string Resolve(std::string_view table, std::string_view key) const;
   std::string Resolve(std::string_view code, std::string_view table, std::string_view key) const;
+  // The text of one locale exactly, without fallbacks or warnings; nullptr when it has none.
+  const std::string* Lookup(std::string_view code, std::string_view table, std::string_view key) const;
 
   // The first locale to select: `requested` if given and available; else the first preferred
   // system locale whose code or language matches an available one; else English.

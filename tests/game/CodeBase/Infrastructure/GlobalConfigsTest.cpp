@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Lines.h"
 #include "CodeBase/Infrastructure/GameData.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
@@ -43,11 +44,7 @@ engine::AssetLoadResult Load(const json& doc) {
   return loader.LoadTexts({{"GlobalConfigs.json", doc.dump()}});
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (auto& l : lines) out += l + "\n";
-  return out;
-}
+using testsupport::Joined;
 
 }  // namespace
 

@@ -18,9 +18,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::Desktop> desktop;
   if (auto exitCode = platform::OpenDesktop(argc, argv, desktop)) return *exitCode;
   engine::Engine engine(desktop->EngineOptions());
-  desktop->Attach(engine);
+  if (auto exitCode = platform::AttachDesktop(*desktop, engine)) return *exitCode;
 
-  // Advertisements, analytics and notifications, for the game to find before its first scene.
+  // Advertisements, analytics, notifications, the browser and the wall clock, for the game to find
+  // before its first scene.
   const engine::AppOptions& app = engine::AppOptions::Current();
   platform::DesktopServices services;
   std::vector<std::string> errors;

@@ -22,6 +22,7 @@ void BM_GalleryFrameSoftware(benchmark::State& state) {
   TTF_Init();
   IMG_Init(IMG_INIT_PNG);
   {
+    engine::Engine eng;
     const std::string assets = BLOGGER_ASSETS_DIR;
     engine::Localization::Shared().LoadDirectory(assets + "/locales", nullptr);
     engine::Localization::Shared().SetSelectedLocale("en");
@@ -31,7 +32,6 @@ void BM_GalleryFrameSoftware(benchmark::State& state) {
     platform::SpriteCache sprites(renderer);
     platform::TextCache text(renderer, platform::TextCache::DefaultFontDir());
     platform::DrawListRenderer drawer(renderer, sprites, text);
-    engine::Engine eng;
     engine::DrawList list;
     eng.SetRenderer([&] {
       engine::ui::BuildDrawList(eng, {540, 960}, list);

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::Desktop> desktop;
   if (auto exitCode = platform::OpenDesktop(argc, argv, desktop)) return *exitCode;
   engine::Engine engine(desktop->EngineOptions());
-  desktop->Attach(engine);
+  if (auto exitCode = platform::AttachDesktop(*desktop, engine)) return *exitCode;
   gallery::Register();
   if (!engine.Scenes().LoadImmediately(gallery::kSceneName)) return 1;
   return desktop->Run();

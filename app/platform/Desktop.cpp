@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/RunContext.h"
 #include "engine/localisation/Localization.h"
 #include "engine/ui/DrawBuilder.h"
 #include "engine/ui/Screen.h"
@@ -87,16 +88,6 @@ bool Desktop::Open(std::string& error) {
     return false;
   }
   app.assetsDir = AssetsDir();
-  engine::AppOptions::Current() = app;
-
-  if (app.seed) {
-    engine::Random::Shared().Seed(*app.seed);
-  } else {
-    std::random_device device;
-    const std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
-    engine::Random::Shared().Seed(seed);
-    engine::Log::Debug("Random seed " + std::to_string(seed));
-  }
 
   window_ = SDL_CreateWindow("Blogger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
@@ -125,20 +116,6 @@ bool Desktop::Open(std::string& error) {
   if (!text_->Check(error)) return false;
   sprites_ = std::make_unique<SpriteCache>(renderer_);
   drawer_ = std::make_unique<DrawListRenderer>(renderer_, *sprites_, *text_);
-
-  const std::string spritesDir = app.assetsDir + "/sprites";
-  if (std::filesystem::exists(spritesDir + "/sprites.json") && !engine::ui::SpriteRegistry::Shared().LoadDirectory(spritesDir)) {
-    error = "the sprite list in " + spritesDir + " has errors (see above)";
-    return false;
-  }
-  std::vector<std::string> errors;
-  auto& loc = engine::Localization::Shared();
-  if (!loc.LoadDirectory(app.assetsDir + "/locales", &errors)) {
-    error = "the locales have errors:";
-    for (const std::string& e : errors) error += "\n  " + e;
-    return false;
-  }
-  loc.SetSelectedLocale(loc.ChooseInitialLocale(app.locale, PreferredLocales()));
   return true;
 }
 
@@ -149,14 +126,41 @@ engine::Engine::Options Desktop::EngineOptions() const {
   return o;
 }
 
-void Desktop::Attach(engine::Engine& engine) {
+bool Desktop::Attach(engine::Engine& engine, std::string& error) {
+  const engine::AppOptions& app = commandLine_.app;
+  engine::RunContext& run = engine.Context();
+  run.options = app;
+  if (app.seed) {
+    run.random.Seed(*app.seed);
+  } else {
+    std::random_device device;
+    const std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    run.random.Seed(seed);
+    engine::Log::Debug("Random seed " + std::to_string(seed));
+  }
+
+  const std::string spritesDir = app.assetsDir + "/sprites";
+  if (std::filesystem::exists(spritesDir + "/sprites.json") && !run.sprites.LoadDirectory(spritesDir)) {
+    error = "the sprite list in " + spritesDir + " has errors (see above)";
+    return false;
+  }
+  std::vector<std::string> errors;
+  engine::Localization& loc = run.ActiveLocalization();
+  if (!loc.LoadDirectory(app.assetsDir + "/locales", &errors)) {
+    error = "the locales have errors:";
+    for (const std::string& e : errors) error += "\n  " + e;
+    return false;
+  }
+  loc.SetSelectedLocale(loc.ChooseInitialLocale(app.locale, PreferredLocales()));
+
   engine_ = &engine;
   pointers_.Install(engine);
   engine.SetRenderer([this] { Render(); });
   // Hit tests and the harness's reference coordinates need the window's size before the first
   // frame is drawn, else a press in frame 1 and its release later land on different canvases.
   engine::ui::Screen::SetSize(WindowSize());
-  engine::Localization::Shared().InitializationOperation();
+  loc.InitializationOperation();
+  return true;
 }
 
 engine::Vec2 Desktop::WindowSize() const {

@@ -33,13 +33,15 @@ class Desktop final : public ScriptHost {
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
 
-  // SDL, the window, renderer and fonts, the data directory, the sprite list and the locales.
-  // False with a message on failure (exit code 1).
+  // SDL, the window, renderer and fonts, and the data directory. False with a message on failure
+  // (exit code 1).
   bool Open(std::string& error);
   // A steady clock, or a manual one stepped by the fixed step.
   engine::Engine::Options EngineOptions() const;
-  // Installs the renderer and the pointer input, selects the first locale, starts localisation.
-  void Attach(engine::Engine& engine);
+  // Gives the engine the run's options and random seed, its sprite list and locales (the first
+  // one selected, localisation started), and installs the renderer and the pointer input. False
+  // with a message when the sprite list or the locales have errors (exit code 1).
+  bool Attach(engine::Engine& engine, std::string& error);
   // The interactive loop or the script; then pause(true) once unless paused and the engine's
   // shutdown. Returns the exit code.
   int Run();

@@ -20,6 +20,15 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& out) {
   return std::nullopt;
 }
 
+std::optional<int> AttachDesktop(Desktop& desktop, engine::Engine& engine) {
+  std::string error;
+  if (!desktop.Attach(engine, error)) {
+    std::fprintf(stderr, "blogger: %s\n", error.c_str());
+    return 1;
+  }
+  return std::nullopt;
+}
+
 std::optional<int> OpenDesktop(int argc, char** argv, std::unique_ptr<Desktop>& out) {
   CommandLine commandLine;
   if (auto exitCode = ReadCommandLine(argc, argv, commandLine)) return exitCode;

@@ -15,5 +15,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& out);
 // ReadCommandLine, then opens the desktop into `out`; gives the exit code when the program
 // should stop here (1 when the desktop cannot open, with the reason on stderr).
 std::optional<int> OpenDesktop(int argc, char** argv, std::unique_ptr<Desktop>& out);
+// Attaches the desktop to the run's engine; gives 1 when that fails, with the reason on stderr.
+std::optional<int> AttachDesktop(Desktop& desktop, engine::Engine& engine);
 
 }  // namespace platform

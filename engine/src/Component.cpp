@@ -9,7 +9,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (IsDestroyed() || !owner_ || !awoken_ || !owner_->ActiveInHierarchy()) return;
-  Engine& e = Engine::Current();
+  Engine& e = Engine::Current("Component::SetEnabled");
   if (enabled && !live_) e.MakeLive(*this);
   else if (!enabled && live_) e.MakeNotLive(*this);
 }
@@ -19,18 +19,18 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  return Engine::Current().StartRoutineFor(*this, std::move(routine));
+  return Engine::Current("StartRoutine").StartRoutineFor(*this, std::move(routine));
 }
 
-void Component::StopAllRoutines() { Engine::Current().KillRoutinesOf(*this); }
+void Component::StopAllRoutines() { Engine::Current("StopAllRoutines").KillRoutinesOf(*this); }
 
 void Component::ScheduleInvoke(std::string name, double delay, std::function<void()> call) {
   if (IsDestroyed()) return;
-  Engine::Current().ScheduleInvoke(*this, std::move(name), delay, std::move(call));
+  Engine::Current("Invoke").ScheduleInvoke(*this, std::move(name), delay, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view name) { Engine::Current().CancelInvokes(*this, name, false); }
-void Component::CancelInvoke() { Engine::Current().CancelInvokes(*this, {}, true); }
-bool Component::IsInvoking(std::string_view name) const { return Engine::Current().HasInvoke(*this, name); }
+void Component::CancelInvoke(std::string_view name) { Engine::Current("CancelInvoke").CancelInvokes(*this, name, false); }
+void Component::CancelInvoke() { Engine::Current("CancelInvoke").CancelInvokes(*this, {}, true); }
+bool Component::IsInvoking(std::string_view name) const { return Engine::Current("IsInvoking").HasInvoke(*this, name); }
 
 }  // namespace engine

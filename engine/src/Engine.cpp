@@ -1,8 +1,11 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace engine {
 
@@ -14,7 +17,8 @@ constexpr double kTimeEpsilon = 1e-9;  // sums of frame deltas may fall a hair s
 Engine::Engine() : Engine(Options{}) {}
 
 Engine::Engine(Options options)
-    : options_(std::move(options)),
+    : context_(std::make_unique<RunContext>()),
+      options_(std::move(options)),
       clock_([this]() -> std::shared_ptr<TimeSource> {
         if (options_.timeSource) return options_.timeSource;
         auto m = std::make_shared<ManualTimeSource>();
@@ -24,6 +28,8 @@ Engine::Engine(Options options)
   previous_ = g_current;
   g_current = this;
   routines_.push_back({});  // index 0 is the null handle
+  // Without a device the mixer runs silently on this engine's real time.
+  context_->mixer.FollowClock([this] { return clock_.Frame().realNow; });
 }
 
 Engine::~Engine() {
@@ -34,10 +40,18 @@ Engine::~Engine() {
   routines_.clear();
   invokes_.clear();
   tasks_.Clear();
+  context_->mixer.FollowClock({});
   g_current = previous_;
 }
 
-Engine& Engine::Current() { return *g_current; }
+Engine& Engine::Current(const char* call) {
+  if (!g_current) {
+    std::fprintf(stderr, "%s: no engine is running (make an engine::Engine first)\n", call);
+    std::fflush(stderr);
+    std::abort();
+  }
+  return *g_current;
+}
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::Step(double dt) {
@@ -68,7 +82,7 @@ void Engine::RunPhases() {
   Observe(Phase::RealTimeTasks);
   tasks_.StepDue(Frame().realNow, Frame().frame);
   Observe(Phase::Tweens);
-  if (tweenStepper_) tweenStepper_(Frame());
+  context_->tweens.Step(Frame());
   Observe(Phase::LateUpdate);
   RunUpdates(true);
   Observe(Phase::EndOfFrame);

@@ -55,7 +55,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     obj->parent_ = parent;
     parent->children_.push_back(std::move(obj));
   } else {
-    Engine::Current().AddRoot(std::move(obj));
+    Engine::Current("GameObject::Create").AddRoot(std::move(obj));
   }
   return ref;
 }
@@ -72,8 +72,9 @@ void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   bool now = ActiveInHierarchy();
   if (was == now) return;
-  if (now) Engine::Current().OnBecameActive(*this);
-  else Engine::Current().OnBecameInactive(*this);
+  Engine& e = Engine::Current("GameObject::SetActive");
+  if (now) e.OnBecameActive(*this);
+  else e.OnBecameInactive(*this);
 }
 
 GameObject& GameObject::Root() {
@@ -94,7 +95,7 @@ void GameObject::SetParent(GameObject* parent) {
     Log::Error("SetParent: '" + name_ + "' cannot become a child of its own descendant");
     return;
   }
-  Engine& e = Engine::Current();
+  Engine& e = Engine::Current("GameObject::SetParent");
   bool was = ActiveInHierarchy();
   std::unique_ptr<GameObject> self;
   if (parent_) {
@@ -116,7 +117,7 @@ void GameObject::SetParent(GameObject* parent) {
 }
 
 int GameObject::SiblingIndex() const {
-  const auto& sib = parent_ ? parent_->children_ : Engine::Current().Roots();
+  const auto& sib = parent_ ? parent_->children_ : Engine::Current("GameObject::SetSiblingIndex").Roots();
   for (std::size_t i = 0; i < sib.size(); ++i)
     if (sib[i].get() == this) return static_cast<int>(i);
   return -1;
@@ -151,7 +152,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   components_.push_back(std::move(c));
   ref.OnAttach();
   if (IsDestroyed()) return;
-  Engine& e = Engine::Current();
+  Engine& e = Engine::Current("GameObject::AddComponent");
   if (!e.WakeHeld() && ActiveInHierarchy()) {
     ref.awoken_ = true;
     ref.Awake();
@@ -200,7 +201,7 @@ Vec2 GameObject::InverseTransformPoint(Vec2 world) const { return WorldMatrix(*t
 
 void Destroy(GameObject* obj) {
   if (!obj || obj->IsDestroyed()) return;
-  Engine::Current().DestroySubtree(*obj);
+  Engine::Current("Destroy").DestroySubtree(*obj);
 }
 
 void MarkPersistent(GameObject* obj) {

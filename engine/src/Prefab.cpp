@@ -10,7 +10,7 @@ GameObject* InstantiateObject(const Prefab& prefab, GameObject* parent, const st
     return nullptr;
   }
   if (parent && parent->IsDestroyed()) return nullptr;
-  Engine& e = Engine::Current();
+  Engine& e = Engine::Current("Instantiate");
   e.HoldWake();
   GameObject& root = prefab.build(parent);
   if (place) place(root);

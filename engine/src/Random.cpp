@@ -1,6 +1,8 @@
 #include "engine/Random.h"
 
+#include "engine/Engine.h"
 #include "engine/Math.h"
+#include "engine/RunContext.h"
 
 namespace engine {
 
@@ -42,9 +44,6 @@ bool Random::Chance(float p) {
   return u < Clamp01(p);
 }
 
-Random& Random::Shared() {
-  static Random shared;
-  return shared;
-}
+Random& Random::Shared() { return Engine::CurrentContext("Random::Shared").random; }
 
 }  // namespace engine

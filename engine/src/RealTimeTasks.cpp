@@ -28,7 +28,7 @@ TaskHandle RealTimeTasks::Start(std::weak_ptr<void> target, std::function<bool(d
     state->status = TaskState::Status::Completed;
     return state;
   }
-  const FrameTime& f = Engine::Current().Frame();
+  const FrameTime& f = Engine::Current("RealTimeTasks::Start").Frame();
   if (step(f.realNow)) {
     state->status = TaskState::Status::Completed;
     return state;

@@ -7,7 +7,7 @@ namespace engine {
 WaitAwaiter NextFrame() {
   WakeCondition c;
   c.kind = WakeCondition::Kind::NextFrame;
-  c.afterFrame = Engine::Current().Frame().frame;
+  c.afterFrame = Engine::Current("NextFrame").Frame().frame;
   return {std::move(c)};
 }
 
@@ -15,16 +15,17 @@ WaitAwaiter WaitSeconds(double seconds, TimeDomain domain) {
   if (!(seconds > 0)) return NextFrame();
   WakeCondition c;
   c.kind = WakeCondition::Kind::Seconds;
-  c.afterFrame = Engine::Current().Frame().frame;
+  const FrameTime& f = Engine::Current("WaitSeconds").Frame();
+  c.afterFrame = f.frame;
   c.domain = domain;
-  c.due = Engine::Current().Frame().Now(domain) + seconds;
+  c.due = f.Now(domain) + seconds;
   return {std::move(c)};
 }
 
 WaitAwaiter WaitUntil(std::function<bool()> predicate) {
   WakeCondition c;
   c.kind = WakeCondition::Kind::Predicate;
-  c.afterFrame = Engine::Current().Frame().frame;
+  c.afterFrame = Engine::Current("WaitUntil").Frame().frame;
   c.predicate = std::move(predicate);
   return {std::move(c)};
 }

@@ -1,4 +1,4 @@
-// The forest scene: for now its background, sky over a lake; its controller and panels come later.
+// The forest scene: its background, sky over a lake, on the scene's canvas.
 #include "Scenes/CornerButtons.h"
 #include "Scenes/SceneNames.h"
 #include "engine/GameObject.h"

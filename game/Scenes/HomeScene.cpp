@@ -1,4 +1,4 @@
-// The home scene: for now the room's background; its controller and panels come later.
+// The home scene: the room's background on the scene's canvas.
 #include "Scenes/CornerButtons.h"
 #include "Scenes/SceneNames.h"
 #include "engine/GameObject.h"

@@ -1,6 +1,7 @@
 #pragma once
 // What the command line decided, for the game to read (the ads rule reads noAds, the preference
-// store the data directory). The binary fills it before the first scene; tests set it directly.
+// store the data directory). The binary fills the engine's before the first scene; tests set it
+// directly.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ struct AppOptions {
   std::optional<std::string> locale;  // the locale asked for on the command line
   std::string assetsDir;              // where assets/ was found
 
+  // The current engine's options.
   static AppOptions& Current();
 };
 

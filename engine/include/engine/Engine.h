@@ -1,6 +1,7 @@
 #pragma once
-// The engine: owns the objects, the frame clock and every scheduler, and runs the frame in a
-// fixed order of phases. One engine is current at a time; tests make their own with a manual clock.
+// The engine: owns the objects, the frame clock, every scheduler and the run's shared subsystems
+// (RunContext), and runs the frame in a fixed order of phases. One engine is current at a time
+// (the latest one made that still lives); tests make their own with a manual clock.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 #include "engine/Time.h"
 
 namespace engine {
+
+struct RunContext;
 
 enum class Phase {
   BeginFrame = 1, Start, Input, Update, Routines, DelayedCalls, RealTimeTasks, Tweens, LateUpdate, EndOfFrame, Render
@@ -30,8 +33,13 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Current();
+  // The current engine. Without one, the call named by `call` fails with a message saying so
+  // and the process stops: there is nothing a caller could do with a missing engine.
+  static Engine& Current(const char* call = "Engine::Current");
   static bool HasCurrent();
+  // The current engine's run context, for the static accessors of the shared subsystems.
+  static RunContext& CurrentContext(const char* call) { return Current(call).Context(); }
+  RunContext& Context() { return *context_; }
 
   // Runs one frame. Step(dt) advances a manual time source by dt first and uses dt as realDelta.
   void RunFrame();
@@ -54,8 +62,7 @@ class Engine {
   void Post(std::function<void()> completion);
   // Pointer events are the UI layer's: it installs a handler that phase 3 calls once per frame.
   void SetInputHandler(std::function<void()> handler) { inputHandler_ = std::move(handler); }
-  // Phase 8 and phase 11 belong to the tweening library and the renderer.
-  void SetTweenStepper(std::function<void(const FrameTime&)> stepper) { tweenStepper_ = std::move(stepper); }
+  // The render phase belongs to the renderer.
   void SetRenderer(std::function<void()> renderer) { renderer_ = std::move(renderer); }
   // Called at the start of each phase (for trace tests).
   void SetPhaseObserver(std::function<void(Phase)> observer) { phaseObserver_ = std::move(observer); }
@@ -141,6 +148,8 @@ class Engine {
   void RunInvokes();
   void Observe(Phase p) { if (phaseObserver_) phaseObserver_(p); }
 
+  // First, so it goes last: everything the objects' destructors reach is still there.
+  std::unique_ptr<RunContext> context_;
   Options options_;
   ManualTimeSource* manual_ = nullptr;
   Clock clock_;
@@ -166,7 +175,6 @@ class Engine {
   std::vector<std::function<void()>> posted_;
   std::vector<std::function<void()>> postedDue_;  // posted before this frame began
   std::function<void()> inputHandler_;
-  std::function<void(const FrameTime&)> tweenStepper_;
   std::function<void()> renderer_;
   std::function<void(Phase)> phaseObserver_;
   int wakeHold_ = 0;

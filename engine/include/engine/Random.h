@@ -19,7 +19,7 @@ class Random {
   bool Chance(float p);
   float Value01();  // [0, 1]
 
-  // The one shared instance the game draws from; tests and --seed reseed it.
+  // The current engine's instance, the one the game draws from; tests and --seed reseed it.
   static Random& Shared();
 
  private:

@@ -1,13 +1,9 @@
 #include "engine/assets/AssetDatabase.h"
 
-namespace engine {
+#include "engine/Engine.h"
+#include "engine/RunContext.h"
 
-namespace {
-std::shared_ptr<const AssetDatabase>& SharedSlot() {
-  static std::shared_ptr<const AssetDatabase> db = std::make_shared<AssetDatabase>();
-  return db;
-}
-}  // namespace
+namespace engine {
 
 const DataAsset* AssetDatabase::Find(std::string_view name) const { return FindMutable(name); }
 
@@ -16,10 +12,10 @@ DataAsset* AssetDatabase::FindMutable(std::string_view name) const {
   return it == byName_.end() ? nullptr : it->second;
 }
 
-const AssetDatabase& AssetDatabase::Shared() { return *SharedSlot(); }
+const AssetDatabase& AssetDatabase::Shared() { return *Engine::CurrentContext("AssetDatabase::Shared").assets; }
 
 void AssetDatabase::SetShared(std::shared_ptr<const AssetDatabase> db) {
-  SharedSlot() = db ? std::move(db) : std::make_shared<AssetDatabase>();
+  Engine::CurrentContext("AssetDatabase::SetShared").assets = db ? std::move(db) : std::make_shared<AssetDatabase>();
 }
 
 }  // namespace engine

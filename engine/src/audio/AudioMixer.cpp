@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace engine {
 
@@ -22,13 +23,7 @@ AudioMixer::~AudioMixer() {
   channels_.clear();
 }
 
-AudioMixer& AudioMixer::Main() {
-  // Until a device takes over, the game's mixer runs silently on the engine's real time.
-  static AudioMixer mixer;
-  static const bool following = (mixer.FollowEngineRealTime(), true);
-  (void)following;
-  return mixer;
-}
+AudioMixer& AudioMixer::Main() { return Engine::CurrentContext("AudioMixer::Main").mixer; }
 
 float AudioMixer::DecibelsToGain(float decibels) { return std::pow(10.0f, decibels / 20.0f); }
 

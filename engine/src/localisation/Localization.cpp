@@ -8,13 +8,12 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 #include "engine/localisation/LocalizedText.h"
 
 namespace engine {
 
 namespace {
-
-Localization* g_shared = nullptr;
 
 std::string LanguageOf(std::string_view code) {
   std::size_t cut = code.find_first_of("-_");
@@ -69,12 +68,11 @@ Localization::~Localization() {
   for (LocalizedText* t : texts_) t->localization_ = nullptr;
 }
 
-Localization& Localization::Shared() {
-  static Localization fallback;
-  return g_shared ? *g_shared : fallback;
-}
+Localization& Localization::Shared() { return Engine::CurrentContext("Localization::Shared").ActiveLocalization(); }
 
-void Localization::SetShared(Localization* instance) { g_shared = instance; }
+void Localization::SetShared(Localization* instance) {
+  Engine::CurrentContext("Localization::SetShared").installedLocalization = instance;
+}
 
 bool Localization::LoadDirectory(const std::filesystem::path& dir, std::vector<std::string>* errorsOut) {
   std::vector<std::string> errors;

@@ -1,22 +1,20 @@
 #include "engine/persist/MemoryPreferenceStore.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace engine {
 
-namespace {
-std::shared_ptr<PreferenceStore>& SharedSlot() {
-  static std::shared_ptr<PreferenceStore> store = std::make_shared<MemoryPreferenceStore>();
-  return store;
+PreferenceStore& PreferenceStore::Shared() { return *Engine::CurrentContext("PreferenceStore::Shared").preferences; }
+
+std::shared_ptr<PreferenceStore> PreferenceStore::SharedHandle() {
+  return Engine::CurrentContext("PreferenceStore::SharedHandle").preferences;
 }
-}  // namespace
-
-PreferenceStore& PreferenceStore::Shared() { return *SharedSlot(); }
-
-std::shared_ptr<PreferenceStore> PreferenceStore::SharedHandle() { return SharedSlot(); }
 
 void PreferenceStore::SetShared(std::shared_ptr<PreferenceStore> store) {
-  SharedSlot() = store ? std::move(store) : std::make_shared<MemoryPreferenceStore>();
+  Engine::CurrentContext("PreferenceStore::SetShared").preferences =
+      store ? std::move(store) : std::make_shared<MemoryPreferenceStore>();
 }
 
 std::string MemoryPreferenceStore::GetString(std::string_view key) const {

@@ -1,21 +1,20 @@
 #include "engine/render/QualitySettings.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace engine {
 
-namespace {
-int g_level = QualitySettings::kMedium;
-}
-
-int QualitySettings::GetQualityLevel() { return g_level; }
+int QualitySettings::GetQualityLevel() { return Engine::CurrentContext("QualitySettings::GetQualityLevel").qualityLevel; }
 
 void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/) {
+  int& level = Engine::CurrentContext("QualitySettings::SetQualityLevel").qualityLevel;
   if (index < 0 || index >= static_cast<int>(Names().size())) {
-    Log::Warning("SetQualityLevel: no quality level " + std::to_string(index) + "; kept " + std::to_string(g_level));
+    Log::Warning("SetQualityLevel: no quality level " + std::to_string(index) + "; kept " + std::to_string(level));
     return;
   }
-  g_level = index;
+  level = index;
 }
 
 const std::vector<std::string>& QualitySettings::Names() {
@@ -24,7 +23,7 @@ const std::vector<std::string>& QualitySettings::Names() {
 }
 
 float QualitySettings::ParticleDensity() {
-  switch (g_level) {
+  switch (GetQualityLevel()) {
     case kLow: return 0;
     case kHigh: return 1.5f;
     default: return 1;

@@ -1,22 +1,16 @@
 #include "engine/tween/Tweens.h"
 
-#include <unordered_map>
-
 #include "TweenNode.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace engine {
 
 namespace {
+// Every manager gets its own serial, so a handle kept from an earlier engine never resolves in a
+// later one, even when that one's manager sits at the same address.
 std::uint32_t g_nextSerial = 1;
-
-// Each engine's manager lives in the stepper the engine holds, so it dies with the engine;
-// the weak entry then reads empty and a new engine at the same address gets a fresh one.
-std::unordered_map<const Engine*, std::weak_ptr<Tweens>>& Registry() {
-  static std::unordered_map<const Engine*, std::weak_ptr<Tweens>> r;
-  return r;
-}
 
 using detail::TweenNode;
 }  // namespace
@@ -28,34 +22,12 @@ Tweens::Tweens() : serial_(g_nextSerial++) {
 
 Tweens::~Tweens() = default;
 
-Tweens* Tweens::Find() {
-  if (!Engine::HasCurrent()) return nullptr;
-  auto& reg = Registry();
-  auto it = reg.find(&Engine::Current());
-  if (it == reg.end()) return nullptr;
-  std::shared_ptr<Tweens> sp = it->second.lock();
-  return sp.get();  // the engine's stepper keeps it alive
-}
+Tweens* Tweens::Find() { return Engine::HasCurrent() ? &Engine::Current().Context().tweens : nullptr; }
 
-Tweens& Tweens::Current() {
-  if (!Engine::HasCurrent()) {
-    // Without an engine nothing steps; tweens made now simply never run.
-    static Tweens orphan;
-    Log::Error("Tweens: no engine is running");
-    return orphan;
-  }
-  if (Tweens* t = Find()) return *t;
-  auto& reg = Registry();
-  std::erase_if(reg, [](auto& e) { return e.second.expired(); });
-  auto sp = std::make_shared<Tweens>();
-  Engine& e = Engine::Current();
-  reg[&e] = sp;
-  e.SetTweenStepper([sp](const FrameTime& f) { sp->Step(f); });
-  return *sp;
-}
+Tweens& Tweens::Current() { return Engine::CurrentContext("Tweens::Current").tweens; }
 
-void Tweens::SetDefaultEase(Ease ease) { Current().defaultEase_ = ease; }
-Ease Tweens::DefaultEase() { return Current().defaultEase_; }
+void Tweens::SetDefaultEase(Ease ease) { Engine::CurrentContext("Tweens::SetDefaultEase").tweens.defaultEase_ = ease; }
+Ease Tweens::DefaultEase() { return Engine::CurrentContext("Tweens::DefaultEase").tweens.defaultEase_; }
 
 TweenNode& Tweens::NewNode() {
   std::uint32_t slot;
@@ -90,14 +62,14 @@ TweenNode* Tweens::Resolve(std::uint32_t slot, std::uint32_t generation) const {
 }
 
 Sequence Tweens::NewSequence() {
-  Tweens& m = Current();
+  Tweens& m = Engine::CurrentContext("Tweens::NewSequence").tweens;
   TweenNode& n = m.NewNode();
   n.isSequence = true;
   return Sequence(m.serial_, n.slot, n.generation);
 }
 
 Tween Tweens::Float(Object* guard, float from, float to, float duration, std::function<void(float)> onValue) {
-  return Current().Add(MakeTarget<float>(guard, nullptr, std::move(onValue), to, from), duration);
+  return Engine::CurrentContext("Tweens::Float").tweens.Add(MakeTarget<float>(guard, nullptr, std::move(onValue), to, from), duration);
 }
 
 void Tweens::Step(const FrameTime& frame) {

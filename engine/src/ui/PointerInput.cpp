@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/RunContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -15,8 +16,6 @@
 namespace engine::ui {
 
 namespace {
-PointerInput* g_current = nullptr;
-
 template <class H>
 bool HasLive(const GameObject& o) {
   for (H* h : o.GetComponents<H>())
@@ -70,18 +69,22 @@ bool Live(const Ref<GameObject>& r) {
 PointerInput::~PointerInput() { Uninstall(); }
 
 void PointerInput::Install(Engine& engine) {
+  Uninstall();
   engine_ = &engine;
-  g_current = this;
+  engine.Context().pointerInput = this;
   engine.SetInputHandler([this] { ProcessQueue(); });
 }
 
 void PointerInput::Uninstall() {
-  if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_) engine_->SetInputHandler({});
+  // Only a live engine is touched: one this input outlived is gone with its handler.
+  if (engine_ && Engine::HasCurrent() && &Engine::Current() == engine_) {
+    engine_->SetInputHandler({});
+    if (engine_->Context().pointerInput == this) engine_->Context().pointerInput = nullptr;
+  }
   engine_ = nullptr;
-  if (g_current == this) g_current = nullptr;
 }
 
-PointerInput* PointerInput::Current() { return g_current; }
+PointerInput* PointerInput::Current() { return Engine::CurrentContext("PointerInput::Current").pointerInput; }
 
 bool PointerInput::IsPressed(int pointerId) const {
   auto it = pointers_.find(pointerId);

@@ -1,26 +1,24 @@
 #include "engine/ui/Screen.h"
 
 #include "engine/Engine.h"
+#include "engine/RunContext.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {
 
-namespace {
-Vec2 g_size = kReferenceResolution;
-}
 
 void Screen::SetSize(Vec2 windowSize) {
   // A minimised window reports no area; the canvas keeps the last real one rather than
   // collapsing every rectangle to a point.
   if (!(windowSize.x > 0) || !(windowSize.y > 0)) return;
-  g_size = windowSize;
-  if (!Engine::HasCurrent()) return;
-  for (auto& root : Engine::Current().Roots())
+  Engine& engine = Engine::Current("Screen::SetSize");
+  engine.Context().screenSize = windowSize;
+  for (auto& root : engine.Roots())
     if (!root->IsDestroyed())
       if (auto* canvas = root->GetComponent<Canvas>()) canvas->Sync();
 }
 
-Vec2 Screen::Size() { return g_size; }
+Vec2 Screen::Size() { return Engine::CurrentContext("Screen::Size").screenSize; }
 
 Letterbox Screen::ComputeLetterbox(Vec2 windowSize) {
   Letterbox lb;

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunContext.h"
 
 namespace engine::ui {
 
@@ -24,10 +26,7 @@ bool ReadNumbers(const json& v, std::size_t count, std::vector<float>& out) {
 }
 }  // namespace
 
-SpriteRegistry& SpriteRegistry::Shared() {
-  static SpriteRegistry instance;
-  return instance;
-}
+SpriteRegistry& SpriteRegistry::Shared() { return Engine::CurrentContext("SpriteRegistry::Shared").sprites; }
 
 void SpriteRegistry::Register(SpriteInfo info) {
   std::string name = info.name;

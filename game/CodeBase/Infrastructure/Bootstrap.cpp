@@ -46,7 +46,8 @@ void Bootstrap::InitServices() {
   saveLoadServive_ = std::make_unique<CodeBase::SaveLoadServive>();
   saveLoadServive_->LoadProgress();
 
-  // A reference missing from the start-up scene is reported; the root goes on without it.
+  // A service whose reference is not set is skipped with a warning: the root goes on without it,
+  // so a scene with a missing reference still starts.
   if (!_globalConfigs) engine::Log::Warning("Bootstrap: no balancing data set");
   if (_audioPooler)
     _audioPooler->PlayMusic(MusicType::Loading);

@@ -32,7 +32,6 @@ class LocalizationTest : public ::testing::Test {
     loc.AddLocale({"ru", "ru-RU", "Русский"}, Tables({{"Play", "Играть"}, {"Music", "Музыка"}}));
     loc.SetSelectedLocale("en");
   }
-  void TearDown() override { Localization::SetShared(nullptr); }
 
   // A label bound to UI/key on an object that may be inactive.
   engine::ui::Text& BoundLabel(const char* key, bool active) {
@@ -43,8 +42,8 @@ class LocalizationTest : public ::testing::Test {
     return text;
   }
 
-  engine::Engine eng;
   Localization loc;
+  engine::Engine eng;
 };
 
 TEST_F(LocalizationTest, ResolvesInTheGivenLocaleThenEnglishThenTheKey) {

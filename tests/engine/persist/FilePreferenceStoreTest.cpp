@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "TempDir.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/persist/FilePreferenceStore.h"
@@ -47,6 +48,7 @@ TEST(FilePreferenceStore, FlushWritesAnObjectOfStringsAndKeepsTheOldFile) {
 }
 
 TEST(FilePreferenceStore, UnreadableFilesAreMovedAsideAndTheBackupTried) {
+  engine::Engine e;  // services are installed on the running engine
   const std::string good = R"({"progress":"from-bak"})";
   struct Case {
     const char* name;
@@ -90,6 +92,7 @@ TEST(FilePreferenceStore, UnreadableFilesAreMovedAsideAndTheBackupTried) {
 }
 
 TEST(FilePreferenceStore, SecondCorruptionInOneSecondGetsItsOwnName) {
+  engine::Engine e;  // services are installed on the running engine
   TempDir dir;
   engine::ManualWallClock clock;
   engine::ScopedServices services{{.clock = &clock}};
@@ -125,6 +128,7 @@ TEST(FilePreferenceStore, FailedFlushIsReportedAndKeepsValues) {
 }
 
 TEST(FilePreferenceStore, KeepAsideWritesADatedCopy) {
+  engine::Engine e;  // services are installed on the running engine
   TempDir dir;
   engine::ManualWallClock clock;
   clock.Set(1'700'000'000);

@@ -16,11 +16,6 @@ namespace {
 
 const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
 
-class QualityGuard {
- public:
-  ~QualityGuard() { QualitySettings::SetQualityLevel(QualitySettings::kMedium); }
-};
-
 TEST(Renderer, TwoRenderersSharingAMaterialKeepTheirOwnColours) {
   Engine e;
   auto shared = std::make_shared<Material>("Skin");
@@ -101,7 +96,6 @@ TEST(Animator, DoubleTriggerIsConsumedOnceAndSpeedSurvivesASetChange) {
 }
 
 TEST(ParticleEffect, PlayStopClearAndQuality) {
-  QualityGuard guard;
   Engine e;
   auto make = [&](std::uint64_t seed) -> ParticleEffect& {
     auto& p = GameObject::Create("Sparks").AddComponent<ParticleEffect>();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/services/Services.h"
 #include "fakes/FakeBrowserService.h"
@@ -85,6 +86,7 @@ TEST(BrowserService, APlatformFailureIsReportedAsNotOpened) {
 }
 
 TEST(BrowserService, InstalledForAScopeThenUninstalled) {
+  engine::Engine e;  // services are installed on the running engine
   EXPECT_EQ(engine::Services::Browser(), nullptr);
   fakes::FakeBrowserService browser;
   {

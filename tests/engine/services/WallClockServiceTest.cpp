@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Time.h"
+#include "engine/Engine.h"
 #include "engine/services/Services.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 // Without an installed clock the game reads the system's; a scope installs its own and puts back
 // whatever was there, also when scopes nest.
 TEST(WallClockService, SystemByDefaultAndScopedInstallsNest) {
+  engine::Engine e;  // services are installed on the running engine
   EXPECT_EQ(&engine::Services::Clock(), &engine::WallClock::System());
   engine::ManualWallClock outer;
   engine::ManualWallClock inner;

@@ -114,8 +114,10 @@ TEST(TweenLifetimeTest, EachEngineHasItsOwnManager) {
     stale = FloatTo(&v, 1, 1);
     EXPECT_TRUE(stale.IsActive());
   }
+  EXPECT_EQ(Tweens::Find(), nullptr) << "no engine, no manager";
+  EXPECT_FALSE(stale.IsActive());
   Engine second;
-  EXPECT_EQ(Tweens::Find(), nullptr);
+  EXPECT_EQ(Tweens::Current().ActiveCount(), 0u);
   EXPECT_FALSE(stale.IsActive());
   stale.Kill();
   Tween fresh = FloatTo(&v, 1, 1);

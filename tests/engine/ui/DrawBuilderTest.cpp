@@ -179,7 +179,6 @@ TEST_F(DrawBuilderTest, SlicedImagesKeepTheirBordersAndWorldSpritesComeFirst) {
   Frame();
   DrawList down = Build();
   EXPECT_EQ(Of(down, DrawCommand::Kind::Geometry)[1]->sprite, "test-button-down");
-  SpriteRegistry::Shared().Clear();
 }
 
 }  // namespace

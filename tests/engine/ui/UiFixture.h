@@ -21,10 +21,7 @@ class UiFixture : public ::testing::Test {
     canvas->Owner().AddComponent<engine::ui::Canvas>();
     input.Install(engine);
   }
-  ~UiFixture() override {
-    input.Uninstall();
-    engine::ui::Screen::SetSize({1080, 1920});
-  }
+  ~UiFixture() override { input.Uninstall(); }
 
   // A rectangle centred `offset` from its parent's centre; with an image unless `image` is false.
   engine::ui::RectTransform& Panel(const std::string& name, engine::Vec2 offset, engine::Vec2 size,

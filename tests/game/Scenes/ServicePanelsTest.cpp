@@ -82,9 +82,9 @@ class ServicePanelsTest : public ::testing::Test {
 
   std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
   engine::Localization locales;
+  engine::Engine e;
   fakes::FakeBrowserService browser;
   engine::ScopedServices services{{.browser = &browser}};
-  engine::Engine e;
   engine::ui::PointerInput input;
 };
 

@@ -14,7 +14,6 @@
 #include "engine/persist/MemoryPreferenceStore.h"
 
 TEST(StartupAudio, LoadingMusicFadesInUnderTheServiceRoot) {
-  engine::PreferenceStore::SetShared(std::make_shared<engine::MemoryPreferenceStore>());
   {
     engine::Engine e;
     Scenes::RegisterAll();
@@ -40,5 +39,4 @@ TEST(StartupAudio, LoadingMusicFadesInUnderTheServiceRoot) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
     e.Shutdown();
   }
-  engine::PreferenceStore::SetShared(nullptr);
 }

@@ -28,11 +28,11 @@ std::string StoredProgress(const std::filesystem::path& dir) {
 // start, wait 2 s, pause, quit. Returns the money the run found in the loaded record.
 int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
   engine::ManualWallClock wall;  // names kept-aside files
-  engine::ScopedServices services{{.clock = &wall}};
-  engine::PreferenceStore::SetShared(std::make_shared<engine::FilePreferenceStore>(dataDir));
   int loadedMoney = -1;
   {
     engine::Engine e;
+    engine::Services::SetClock(&wall);
+    engine::PreferenceStore::SetShared(std::make_shared<engine::FilePreferenceStore>(dataDir));
     Scenes::RegisterAll();
     EXPECT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
     EXPECT_TRUE(e.Scenes().LoadImmediately(Scenes::kStartup));
@@ -52,7 +52,6 @@ int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
     e.Step(0.016);
     e.Shutdown();
   }
-  engine::PreferenceStore::SetShared(nullptr);
   return loadedMoney;
 }
 

@@ -26,10 +26,10 @@ class StartupServicesTest : public ::testing::Test {
     EXPECT_TRUE(loc.LoadDirectory(std::filesystem::path(BLOGGER_ASSETS_DIR) / "locales", &errors));
     loc.SetSelectedLocale("ru");
     engine::Localization::SetShared(&loc);
-  }
-  ~StartupServicesTest() override {
-    engine::Localization::SetShared(nullptr);
-    engine::AppOptions::Current().noAds = false;
+    engine::Services::SetAds(&adsLayer);
+    engine::Services::SetAnalytics(&analytics);
+    engine::Services::SetNotifications(&centre);
+    engine::Services::SetClock(&wall);
   }
   void Load() {
     Scenes::RegisterAll();
@@ -41,13 +41,12 @@ class StartupServicesTest : public ::testing::Test {
     ASSERT_TRUE(ads && sender);
   }
 
-  engine::LogCapture log;  // the root's warnings about services that come with other parts
+  engine::LogCapture log;  // the root's warnings about the services that are not set
   engine::Localization loc;
   fakes::FakeAdsService adsLayer;
   fakes::FakeAnalyticsService analytics;
   fakes::FakeNotificationService centre;
   engine::ManualWallClock wall;
-  engine::ScopedServices services{{.ads = &adsLayer, .analytics = &analytics, .notifications = &centre, .clock = &wall}};
   engine::Engine e;
   CodeBase::ADS::AdController* ads = nullptr;
   CodeBase::NotificationSender* sender = nullptr;

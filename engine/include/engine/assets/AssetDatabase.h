@@ -34,7 +34,7 @@ class AssetDatabase {
   }
   std::size_t Size() const { return assets_.size(); }
 
-  // The assets the running game uses; empty until the platform installs the loaded ones.
+  // The current engine's assets; empty until the platform installs the loaded ones.
   static const AssetDatabase& Shared();
   static void SetShared(std::shared_ptr<const AssetDatabase> db);
 

@@ -48,8 +48,8 @@ class AudioMixer {
   AudioMixer(const AudioMixer&) = delete;
   AudioMixer& operator=(const AudioMixer&) = delete;
 
-  // The game's one mixer, the one the desktop device plays; it follows the engine's real time
-  // until a device with its own clock is attached.
+  // The current engine's mixer, the one the desktop device plays; it follows that engine's real
+  // time until a device with its own clock is attached.
   static AudioMixer& Main();
 
   // Exposed parameters "MusicVolume" and "SoundsVolume", in decibels (both start at 0 dB).

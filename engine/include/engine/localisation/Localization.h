@@ -35,7 +35,8 @@ class Localization {
   Localization(const Localization&) = delete;
   Localization& operator=(const Localization&) = delete;
 
-  // The instance the game and every LocalizedText use; tests may install their own (null: default).
+  // The current engine's instance, the one the game and every LocalizedText use; tests may
+  // install their own for that engine (null: back to the engine's own).
   static Localization& Shared();
   static void SetShared(Localization* instance);
 

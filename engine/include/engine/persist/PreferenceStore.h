@@ -22,7 +22,8 @@ class PreferenceStore {
   // next save does not destroy the only copy. `what` names it ("progress"). Returns success.
   virtual bool KeepAside(std::string_view what, std::string_view text) = 0;
 
-  // The store the game uses. Until the platform installs one, a store in memory (nothing survives).
+  // The current engine's store, the one the game uses. Until the platform installs one, a store
+  // in memory (nothing survives).
   static PreferenceStore& Shared();
   // The same, held: a long-lived user keeps its store even if another is installed later.
   static std::shared_ptr<PreferenceStore> SharedHandle();

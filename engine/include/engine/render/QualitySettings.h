@@ -5,7 +5,7 @@
 namespace engine {
 
 // Graphics quality: 0 Low (no particles, no shadows), 1 Medium (default), 2 High (denser
-// particles, smooth edges).
+// particles, smooth edges). The level is the current engine's.
 class QualitySettings {
  public:
   static constexpr int kLow = 0, kMedium = 1, kHigh = 2;

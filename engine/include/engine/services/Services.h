@@ -1,10 +1,11 @@
 #pragma once
-// Where the game finds the platform's services. The binary installs the desktop ones before the
-// first scene; tests install fakes. An uninstalled service reads null, and its users say so; the
+// Where the game finds the platform's services: the current engine's. The binary installs the
+// desktop ones before the first scene; tests install fakes. An uninstalled service reads null, and its users say so; the
 // wall clock is the exception: every platform has one, so without an installed clock the game
 // reads the system's.
 namespace engine {
 
+class Engine;
 class AdsService;
 class AnalyticsService;
 class BrowserService;
@@ -36,7 +37,8 @@ struct ServiceSet {
   WallClock* clock = nullptr;  // null: the system clock
 };
 
-// Installs services for one scope and puts back what was there before (tests, the binary's main).
+// Installs services on the current engine for one scope and puts back what was there before
+// (the binary's main). The engine must outlive the scope.
 class ScopedServices {
  public:
   explicit ScopedServices(const ServiceSet& services);
@@ -47,6 +49,7 @@ class ScopedServices {
   ScopedServices& operator=(const ScopedServices&) = delete;
 
  private:
+  Engine* engine_;
   ServiceSet previous_;
 };
 

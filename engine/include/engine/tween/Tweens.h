@@ -1,6 +1,6 @@
 #pragma once
-// The tween manager of the current engine: made on first use, stepped in phase 8 in creation
-// order, and gone with its engine (a new engine starts with a fresh one).
+// The tween manager of the current engine: part of its run context, stepped in the tween phase in
+// creation order, and gone with its engine (a new engine starts with a fresh one).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,9 +24,9 @@ class Tweens {
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
 
-  // The manager of Engine::Current(), installed as its tween stepper on first use.
+  // The manager of Engine::Current().
   static Tweens& Current();
-  // Null when the current engine has none yet (or there is no engine).
+  // Null when there is no engine (a handle then resolves to nothing).
   static Tweens* Find();
 
   // The ease a new tween takes; OutQuad unless changed.

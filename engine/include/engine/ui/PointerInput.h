@@ -32,8 +32,8 @@ class PointerInput {
   PointerInput(const PointerInput&) = delete;
   PointerInput& operator=(const PointerInput&) = delete;
 
-  // Makes this the engine's input handler (phase 3) and the current instance. The engine must
-  // outlive it, or Uninstall first.
+  // Makes this the engine's input handler (the input phase) and that engine's current instance.
+  // The engine must outlive it, or Uninstall first.
   void Install(Engine& engine);
   void Uninstall();
   static PointerInput* Current();

@@ -1,5 +1,6 @@
 #pragma once
-// The window the canvases fill. The front end sets its size; tests may set any size.
+// The window the canvases fill, the current engine's. The front end sets its size; tests may set
+// any size.
 #include "engine/Math.h"
 #include "engine/ui/Rect.h"
 

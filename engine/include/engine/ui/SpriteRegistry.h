@@ -20,6 +20,7 @@ struct SpriteInfo {
 
 class SpriteRegistry {
  public:
+  // The current engine's registry.
   static SpriteRegistry& Shared();
 
   // Reads `dir`/sprites.json. A malformed file or entry is an error naming file and field;

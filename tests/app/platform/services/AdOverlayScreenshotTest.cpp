@@ -62,7 +62,6 @@ TEST(AdOverlayScreenshot, RewardedAdvertisementShowsItsCardCountdownAndCloseButt
       EXPECT_EQ(IMG_SavePNG(surface, keep), 0);
     }
   }
-  engine::ui::Screen::SetSize(engine::ui::kReferenceResolution);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
   TTF_Quit();

@@ -130,7 +130,6 @@ TEST_F(AdOverlayWidgetsTest, DrawnLastWithItsTitleCountdownAndCloseButton) {
   ads->ShowRewarded();
   engine::DrawList list;
   engine::ui::BuildDrawList(e, {540, 960}, list);
-  engine::ui::Screen::SetSize(engine::ui::kReferenceResolution);
   std::vector<std::string> texts;
   for (const auto& c : list.commands)
     if (c.kind == engine::DrawCommand::Kind::Text) texts.push_back(c.text);

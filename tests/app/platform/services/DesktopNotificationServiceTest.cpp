@@ -19,6 +19,7 @@ engine::NotificationRequest Reminder(std::string title, std::int64_t fireTime) {
 }
 
 TEST(DesktopNotificationServiceTest, TwoRunsLeaveTwoCompleteEntries) {
+  engine::Engine e;  // services are installed on the running engine
   testsupport::TempDir dir;
   engine::ManualWallClock clock;
   clock.Set(1'800'000'000, 3 * 3600);
@@ -55,6 +56,7 @@ TEST(DesktopNotificationServiceTest, LocalTextCarriesTheOffset) {
 }
 
 TEST(DesktopNotificationServiceTest, UnreadableFileIsMovedAsideNotOverwritten) {
+  engine::Engine e;  // services are installed on the running engine
   testsupport::TempDir dir;
   engine::ManualWallClock clock;
   engine::ScopedServices services{{.clock = &clock}};

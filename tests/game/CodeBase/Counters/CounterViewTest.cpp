@@ -35,7 +35,6 @@ class CounterViewTest : public ::testing::Test {
     ASSERT_TRUE(result.Ok());
     engine::AssetDatabase::SetShared(result.assets);
   }
-  void TearDown() override { engine::AssetDatabase::SetShared(nullptr); }
 
   template <class View>
   View& MakeView(PriceType type) {

@@ -15,6 +15,7 @@ namespace {
 class AdControllerTest : public ::testing::Test {
  protected:
   AdControllerTest() {
+    engine::Services::SetAds(&fake);
     engine::GameObject& obj = engine::GameObject::Create("Bootstrap");
     ads = &obj.AddComponent<AdController>();
     // As the start-up scene does: the layer's own set-up report builds the wrapper.
@@ -32,7 +33,6 @@ class AdControllerTest : public ::testing::Test {
   }
 
   fakes::FakeAdsService fake;
-  engine::ScopedServices services{&fake, nullptr, nullptr};
   engine::Engine e;
   engine::GameObject& panel = engine::GameObject::Create("Panel");
   AdController* ads = nullptr;
@@ -144,8 +144,8 @@ TEST_F(AdControllerTest, DestroyedWrapperIgnoresLaterReports) {
 
 TEST(AdControllerBeforeSetUp, RequestsWarnAndPayNothingEvenAfterALaterSetUp) {
   fakes::FakeAdsService fake;
-  engine::ScopedServices services{&fake, nullptr, nullptr};
   engine::Engine e;
+  engine::Services::SetAds(&fake);
   auto& ads = engine::GameObject::Create("Bootstrap").AddComponent<AdController>();
   engine::LogCapture log;
   int paid = 0;
@@ -168,7 +168,6 @@ TEST(AdControllerBeforeSetUp, RequestsWarnAndPayNothingEvenAfterALaterSetUp) {
 }
 
 TEST(AdControllerBeforeSetUp, WithoutAnInstalledLayerConstructLeavesAdsOff) {
-  engine::ScopedServices services{nullptr, nullptr, nullptr};
   engine::Engine e;
   auto& ads = engine::GameObject::Create("Bootstrap").AddComponent<AdController>();
   engine::LogCapture log;

@@ -34,8 +34,8 @@ TEST(AnalyticsServiceTest, StartsOnALaterFrameOrLogsTheFailedStatusAndTheGameGoe
     SCOPED_TRACE(std::string(engine::DependencyStatusName(c.status)));
     fakes::FakeAnalyticsService sdk;
     sdk.status = c.status;
-    engine::ScopedServices services{nullptr, &sdk, nullptr};
     engine::Engine e;
+    engine::Services::SetAnalytics(&sdk);
     engine::LogCapture log;
     engine::GameObject& root = engine::GameObject::Create("Bootstrap");
     auto& analytics = root.AddComponent<CodeBase::AnalyticsService>();
@@ -63,8 +63,8 @@ TEST(AnalyticsServiceTest, StartsOnALaterFrameOrLogsTheFailedStatusAndTheGameGoe
 
 TEST(AnalyticsServiceTest, AnswerAfterTheServiceIsGoneIsHarmless) {
   fakes::FakeAnalyticsService sdk;
-  engine::ScopedServices services{nullptr, &sdk, nullptr};
   engine::Engine e;
+  engine::Services::SetAnalytics(&sdk);
   engine::GameObject& root = engine::GameObject::Create("Bootstrap");
   root.AddComponent<CodeBase::AnalyticsService>();
   e.Step(1.0 / 60);

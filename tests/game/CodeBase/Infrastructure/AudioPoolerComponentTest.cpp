@@ -23,7 +23,6 @@ struct SoundComponentTest : pooltest::AudioPoolerFixture {
     engine::LogCapture quiet;
     Frame();  // the root claims the instance on its first frame
   }
-  void TearDown() override { engine::PreferenceStore::SetShared(nullptr); }
   std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
 };
 }  // namespace

@@ -19,6 +19,8 @@ class BootstrapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::PreferenceStore::SetShared(store);
+    engine::Services::SetNotifications(&notifications);
+    engine::Services::SetClock(&wall);
     e.Scenes().Register("Startup", [this] { BuildRoot(); });
     e.Scenes().Register("Home", [this] {
       engine::GameObject::Create("Room");
@@ -27,7 +29,6 @@ class BootstrapTest : public ::testing::Test {
       progressReadyAtHome = root && root->SaveLoadServive() && root->SaveLoadServive()->Progress();
     });
   }
-  void TearDown() override { engine::PreferenceStore::SetShared(nullptr); }
 
   Bootstrap& BuildRoot(bool withSender = true) {
     auto& root = engine::GameObject::Create("Bootstrap");
@@ -46,7 +47,6 @@ class BootstrapTest : public ::testing::Test {
   std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
   fakes::FakeNotificationService notifications;
   engine::ManualWallClock wall;
-  engine::ScopedServices services{{.notifications = &notifications, .clock = &wall}};
   engine::Engine e;
   bool progressReadyAtHome = false;
 };

@@ -49,6 +49,7 @@ using testsupport::Joined;
 }  // namespace
 
 TEST(GlobalConfigsTest, ReadsEveryField) {
+  engine::Engine e;  // sprite names are checked against its registry
   engine::LogCapture log;
   auto result = Load(ValidConfigs());
   ASSERT_TRUE(result.Ok()) << Joined(result.errors);
@@ -65,7 +66,6 @@ TEST(GlobalConfigsTest, ReadsEveryField) {
   ASSERT_NE(c->FindPrice(PriceType::Likes), nullptr);
   EXPECT_EQ(c->FindPrice(PriceType::Likes)->priceIcon, "icon_like");
   // The templates outlive the loader that resolved them.
-  engine::Engine e;
   auto* money = engine::Instantiate<engine::ui::Image>(c->moneyEffect, nullptr);
   auto* coin = engine::Instantiate<engine::ui::Image>(c->coinsEffect, nullptr);
   ASSERT_TRUE(money && coin);
@@ -75,6 +75,7 @@ TEST(GlobalConfigsTest, ReadsEveryField) {
 }
 
 TEST(GlobalConfigsTest, MalformedFileStopsTheLoadNamingFileAndField) {
+  engine::Engine e;  // sprite names are checked against its registry
   struct Case {
     const char* what;
     std::function<void(json&)> spoil;
@@ -110,6 +111,7 @@ TEST(GlobalConfigsTest, MalformedFileStopsTheLoadNamingFileAndField) {
 }
 
 TEST(GlobalConfigsTest, StartUpLoadFailsWithoutInstallingTheData) {
+  engine::Engine e;  // sprite names are checked against its registry
   testsupport::TempDir dir;
   json doc = ValidConfigs();
   doc["viewsToMoney"] = 0;
@@ -124,6 +126,7 @@ TEST(GlobalConfigsTest, StartUpLoadFailsWithoutInstallingTheData) {
 }
 
 TEST(GlobalConfigsTest, OutOfRangeValuesOnlyWarn) {
+  engine::Engine e;  // sprite names are checked against its registry
   json doc = ValidConfigs();
   doc["chellengeTime"] = 120;
   doc["viewsToMoney"] = 5;
@@ -152,6 +155,7 @@ TEST(GlobalConfigsTest, LevelAtClampsIntoTheListAndWarns) {
 
 // The authored curve: enough levels, a factor growing from 1, and level bars that never shrink.
 TEST(GlobalConfigsTest, ShippedBalancingCurve) {
+  engine::Engine e;  // sprite names are checked against its registry
   engine::LogCapture log;
   ASSERT_TRUE(LoadSprites());
   engine::AssetLoader loader;

@@ -24,8 +24,9 @@ class NotificationSenderTest : public ::testing::Test {
                   {{{"Notifications", {{"Title", "Возвращайся!"}, {"Text", "Фанаты ждут"}}}}});
     loc.SetSelectedLocale("en");
     engine::Localization::SetShared(&loc);
+    engine::Services::SetNotifications(&centre);
+    engine::Services::SetClock(&clock);
   }
-  ~NotificationSenderTest() override { engine::Localization::SetShared(nullptr); }
 
   NotificationSender& MakeSender() {
     engine::GameObject& obj = engine::GameObject::Create("NotificationSender");
@@ -39,9 +40,8 @@ class NotificationSenderTest : public ::testing::Test {
 
   fakes::FakeNotificationService centre;
   engine::ManualWallClock clock;
-  engine::ScopedServices services{{.notifications = &centre, .clock = &clock}};
-  engine::Engine e;
   engine::Localization loc;
+  engine::Engine e;
 };
 
 TEST_F(NotificationSenderTest, CreationAsksPermissionOnlyWhenMissingAndRegistersTheChannel) {
@@ -89,7 +89,6 @@ TEST_F(NotificationSenderTest, OnlyTheFirstSingleSendSchedulesInTheLocaleOfThatM
 }
 
 TEST(NotificationSenderWithoutCentre, WarnsAndSchedulesNothing) {
-  engine::ScopedServices services{nullptr, nullptr, nullptr};
   engine::Engine e;
   engine::Log::ResetOnce();
   engine::LogCapture log;

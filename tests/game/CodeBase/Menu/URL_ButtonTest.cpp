@@ -23,9 +23,9 @@ class URL_ButtonTest : public ::testing::Test {
   }
   void Click(CodeBase::URL_Button& link) { link._button->onClick.Invoke(); }
 
+  engine::Engine e;
   fakes::FakeBrowserService browser;
   engine::ScopedServices services{{.browser = &browser}};
-  engine::Engine e;
 };
 
 // The click is bound on the button's first frame and hands the link over once per click.

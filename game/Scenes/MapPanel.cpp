@@ -10,9 +10,12 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiAnimationAsset.h"
+#include "engine/ui/UiAnimator.h"
 
 namespace Scenes {
 
@@ -62,10 +65,22 @@ CodeBase::MapView& BuildMap(RectTransform& ui) {
   view._markers.push_back(&Marker(map, "Forest", Kit::kRowLeft + Kit::kRowWidth - kMarkerWidth, "place_forest", "Map/Forest"));
   view._hideButton = &Kit::CloseButton(map, {Kit::kCardLeft + Kit::kCardWidth, Kit::kCardTop});
 
-  // Shown by its animation when a marker unlocks at a level-up.
-  RectTransform& popup = Kit::Box("UnlockPopup", map, {Kit::kRowLeft, 820}, {Kit::kRowWidth, 140});
+  // Played by its animation when a marker unlocks at a level-up; transparent until then, and
+  // never in the way of a press.
+  RectTransform& popup = RectTransform::Create("UnlockPopup", map);
+  popup.Place({0.5f, 0.45f}, {Kit::kRowWidth, 140});
   Kit::Fill(popup, Kit::Level(), "pill", true).raycastTarget = false;
   Kit::LocalizedLabel(popup, "Text", {"UI", "MapUnlocked"}, Kit::kTitle, Kit::CardWhite(), true);
+  auto& group = popup.Owner().AddComponent<engine::ui::CanvasGroup>();
+  group.SetAlpha(0);
+  group.blocksRaycasts = false;
+  group.interactable = false;
+  auto& animator = popup.Owner().AddComponent<engine::ui::UiAnimator>();
+  if (const auto* animation = engine::AssetDatabase::Shared().Get<engine::ui::UiAnimationAsset>("Animations/UnlockPopup"))
+    animator.SetAnimation(animation->animation);
+  else
+    engine::Log::Warning("Map: UnlockPopup.animation: no Animations/UnlockPopup asset");
+  view._unlockPopup = &animator;
   return view;
 }
 

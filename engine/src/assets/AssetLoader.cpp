@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetCheck.h"
 #include "engine/render/AnimationSetAsset.h"
+#include "engine/ui/UiAnimationAsset.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ void AssetLoadState::Warning(const std::string& path, std::string_view message) 
 
 AssetLoader::AssetLoader() {
   RegisterKind<AnimationSetAsset>(AnimationSetAsset::kKind);
+  RegisterKind<ui::UiAnimationAsset>(ui::UiAnimationAsset::kKind);
 }
 
 void AssetLoader::AddPrefab(Prefab prefab) {

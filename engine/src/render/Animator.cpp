@@ -12,10 +12,11 @@ namespace engine {
 namespace {
 const std::string kNoState;
 
+// The first active object of that name below `o`, depth first: a switched-off skin hides its parts.
 GameObject* FindPart(GameObject& o, const std::string& name) {
   for (std::size_t i = 0; i < o.ChildCount(); ++i) {
     GameObject& c = o.Child(i);
-    if (c.IsDestroyed()) continue;
+    if (c.IsDestroyed() || !c.ActiveSelf()) continue;
     if (c.Name() == name) return &c;
     if (GameObject* deeper = FindPart(c, name)) return deeper;
   }
@@ -37,17 +38,15 @@ const AnimationState* AnimationSet::ForTrigger(const std::string& trigger) const
 
 void Animator::SetAnimationSet(std::shared_ptr<const AnimationSet> set) {
   set_ = std::move(set);
-  triggers_.clear();
+  triggers_ = {};
   state_ = nullptr;
   stateTime_ = 0;
   if (set_) Enter(set_->Idle());
 }
 
-void Animator::SetTrigger(const std::string& name) {
-  if (std::find(triggers_.begin(), triggers_.end(), name) == triggers_.end()) triggers_.push_back(name);
-}
+void Animator::SetTrigger(const std::string& name) { triggers_.Set(name); }
 
-void Animator::ResetTrigger(const std::string& name) { std::erase(triggers_, name); }
+void Animator::ResetTrigger(const std::string& name) { triggers_.Reset(name); }
 
 const std::string& Animator::CurrentState() const { return state_ ? state_->name : kNoState; }
 
@@ -62,12 +61,8 @@ void Animator::Update() { Advance(Engine::Current().Frame().gameDelta); }
 void Animator::Advance(double dt) {
   if (!set_) return;
   // Pending triggers are consumed together: one that names a state starts it once.
-  for (const std::string& t : triggers_)
-    if (const AnimationState* s = set_->ForTrigger(t)) {
-      Enter(s);
-      break;
-    }
-  triggers_.clear();
+  if (const AnimationState* s = triggers_.Take([&](const std::string& t) { return set_->ForTrigger(t); }))
+    Enter(s);
   stateTime_ += static_cast<float>(dt) * speed;
   if (state_ && !state_->trigger.empty() && stateTime_ >= state_->duration) Enter(set_->Idle());
   Apply(CurrentPose());
@@ -91,29 +86,26 @@ Pose Animator::CurrentPose() const {
   return p;
 }
 
+const Animator::Rest& Animator::RestOf(GameObject& part) {
+  for (const Rest& r : rests_)
+    if (r.part.Get() == &part) return r;
+  rests_.push_back({Ref<GameObject>(&part), part.LocalPosition().y, part.LocalRotation()});
+  return rests_.back();
+}
+
 void Animator::Apply(const Pose& pose) {
+  std::erase_if(rests_, [](const Rest& r) { return !r.part; });  // parts destroyed since
   GameObject& o = Owner();
-  GameObject* body = FindPart(o, "Body");
-  GameObject* head = FindPart(o, "Head");
-  GameObject* parts[4] = {FindPart(o, "ArmLeft"), FindPart(o, "ArmRight"), FindPart(o, "LegLeft"), FindPart(o, "LegRight")};
-  if (!rest_.captured) {
-    rest_.captured = true;
-    if (body) { rest_.bodyY = body->LocalPosition().y; rest_.body = body->LocalRotation(); }
-    if (head) rest_.head = head->LocalRotation();
-    float* rests[4] = {&rest_.armL, &rest_.armR, &rest_.legL, &rest_.legR};
-    for (int i = 0; i < 4; ++i)
-      if (parts[i]) *rests[i] = parts[i]->LocalRotation();
-  }
-  if (body) {
+  if (GameObject* body = FindPart(o, "Body")) {
+    const Rest& rest = RestOf(*body);
     Vec3 p = body->LocalPosition();
-    body->SetLocalPosition({p.x, rest_.bodyY + pose.bodyOffsetY, p.z});
-    body->SetLocalRotation(rest_.body + pose.bodyLean);
+    body->SetLocalPosition({p.x, rest.y + pose.bodyOffsetY, p.z});
+    body->SetLocalRotation(rest.rotation + pose.bodyLean);
   }
-  if (head) head->SetLocalRotation(rest_.head + pose.headTilt);
-  const float rests[4] = {rest_.armL, rest_.armR, rest_.legL, rest_.legR};
-  const float angles[4] = {pose.armLeft, pose.armRight, pose.legLeft, pose.legRight};
-  for (int i = 0; i < 4; ++i)
-    if (parts[i]) parts[i]->SetLocalRotation(rests[i] + angles[i]);
+  const char* names[5] = {"Head", "ArmLeft", "ArmRight", "LegLeft", "LegRight"};
+  const float angles[5] = {pose.headTilt, pose.armLeft, pose.armRight, pose.legLeft, pose.legRight};
+  for (int i = 0; i < 5; ++i)
+    if (GameObject* part = FindPart(o, names[i])) part->SetLocalRotation(RestOf(*part).rotation + angles[i]);
 }
 
 }  // namespace engine

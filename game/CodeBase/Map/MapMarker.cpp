@@ -11,10 +11,11 @@
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiAnimator.h"
 
 namespace CodeBase {
 
-void MapMarker::Construct(SubscribersView& subscribersView, engine::Ref<UiAnimatorStandIn> popup, MapView& mapView) {
+void MapMarker::Construct(SubscribersView& subscribersView, engine::Ref<engine::ui::UiAnimator> popup, MapView& mapView) {
   _mapView = &mapView;
   _subscribersView = &subscribersView;
   _popup = popup;
@@ -48,7 +49,7 @@ void MapMarker::TryUnlock(int /*level*/) {
   if (_unlocked || !_markerData) return;
   SubscribersView* subscribers = _subscribersView.Get();
   if (!subscribers || subscribers->SubscribersCount() < Threshold()) return;
-  if (UiAnimatorStandIn* popup = _popup.Get()) popup->SetTrigger(_triggerName);
+  if (engine::ui::UiAnimator* popup = _popup.Get()) popup->SetTrigger(_triggerName);
   Unlock();
 }
 

@@ -14,12 +14,15 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+namespace engine::ui {
+class UiAnimator;
+}
+
 namespace CodeBase {
 
 class MapView;
 class MarkerData;
 class SubscribersView;
-class UiAnimatorStandIn;
 
 class MapMarker : public engine::Component {
  public:
@@ -30,7 +33,7 @@ class MapMarker : public engine::Component {
 
   static constexpr const char* _triggerName = "unlock";
 
-  void Construct(SubscribersView& subscribersView, engine::Ref<UiAnimatorStandIn> popup, MapView& mapView);
+  void Construct(SubscribersView& subscribersView, engine::Ref<engine::ui::UiAnimator> popup, MapView& mapView);
 
   bool IsUnlocked() const { return _unlocked; }
 
@@ -43,7 +46,7 @@ class MapMarker : public engine::Component {
 
   engine::Ref<MapView> _mapView;
   engine::Ref<SubscribersView> _subscribersView;
-  engine::Ref<UiAnimatorStandIn> _popup;
+  engine::Ref<engine::ui::UiAnimator> _popup;
   bool _unlocked = false;
 };
 

@@ -12,16 +12,19 @@ namespace engine::ui {
 class Button;
 }
 
+namespace engine::ui {
+class UiAnimator;
+}
+
 namespace CodeBase {
 
 class MapMarker;
 class SubscribersView;
-class UiAnimatorStandIn;
 
 class MapView : public UI_Panel {
  public:
   engine::Ref<engine::ui::Button> _hideButton;
-  engine::Ref<UiAnimatorStandIn> _unlockPopup;
+  engine::Ref<engine::ui::UiAnimator> _unlockPopup;
   std::vector<engine::Ref<MapMarker>> _markers;
 
   engine::Event<> onHide;

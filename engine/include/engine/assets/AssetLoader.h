@@ -44,7 +44,7 @@ struct AssetLoadState {
 
 class AssetLoader {
  public:
-  // Knows the engine's own kinds from the start (animation sets).
+  // Knows the engine's own kinds from the start (animation sets, interface animations).
   AssetLoader();
 
   // Registers type T (default-constructible, derived from DataAsset) under `kind`.

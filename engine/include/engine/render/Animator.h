@@ -7,8 +7,12 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/PendingTriggers.h"
+#include "engine/Ref.h"
 
 namespace engine {
+
+class GameObject;
 
 struct Pose {
   float bodyOffsetY = 0;  // world units
@@ -32,8 +36,12 @@ struct AnimationSet {
   const AnimationState* ForTrigger(const std::string& trigger) const;
 };
 
-// Poses its object's children named "Body", "Head", "ArmLeft", "ArmRight", "LegLeft" and
+// Poses the parts below its object named "Body", "Head", "ArmLeft", "ArmRight", "LegLeft" and
 // "LegRight" (rotations and the body's height), relative to their rest, in game time x speed.
+// Only active objects are searched, so with several skins under one character (one child per
+// skin, one of them active) the shown skin moves and the others stay as they are. Each part's
+// rest is taken from that part the first time it is posed and kept, so a skin switched off and
+// on again moves about its own rest from the next frame.
 class Animator : public Component {
  public:
   float speed = 1;  // kept across a change of set
@@ -59,13 +67,15 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimationSet> set_;
   const AnimationState* state_ = nullptr;
-  std::vector<std::string> triggers_;  // in the order set, each once
+  PendingTriggers triggers_;
   float stateTime_ = 0;
   int statesEntered_ = 0;
   struct Rest {
-    bool captured = false;
-    float bodyY = 0, body = 0, head = 0, armL = 0, armR = 0, legL = 0, legR = 0;
-  } rest_;
+    Ref<GameObject> part;
+    float y = 0, rotation = 0;
+  };
+  const Rest& RestOf(GameObject& part);
+  std::vector<Rest> rests_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "CodeBase/Menu/GraphicsButton.h"
 #include "CodeBase/Menu/SettingsView.h"
 #include "CodeBase/Menu/URL_Button.h"
+#include "Scenes/CanvasOrder.h"
 #include "Scenes/UiKit.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -20,9 +21,6 @@ namespace {
 using engine::TextAlign;
 using engine::ui::RectTransform;
 
-// Above the content scenes' interface and pop-ups, below the loading curtain.
-constexpr int kSettingsSortingOrder = 500;
-constexpr int kCreditsSortingOrder = 501;
 
 using Kit::kCardLeft;
 using Kit::kCardTop;
@@ -60,7 +58,7 @@ CodeBase::GraphicsButton& QualityButton(RectTransform& panel, const char* name, 
 }  // namespace
 
 CodeBase::SettingsView& BuildSettingsPanel(engine::GameObject& root) {
-  RectTransform& panel = Kit::OverlayPanel("Settings", root, kSettingsSortingOrder);
+  RectTransform& panel = Kit::OverlayPanel("Settings", root, kServicePanelCanvasOrder);
   Kit::TitledCard(panel, 1000, {"UI", "Settings"});
   auto& view = panel.Owner().AddComponent<CodeBase::SettingsView>();
 
@@ -80,7 +78,7 @@ CodeBase::SettingsView& BuildSettingsPanel(engine::GameObject& root) {
 }
 
 CodeBase::AboutAuthorsView& BuildCreditsPanel(engine::GameObject& root, std::string link) {
-  RectTransform& panel = Kit::OverlayPanel("Credits", root, kCreditsSortingOrder);
+  RectTransform& panel = Kit::OverlayPanel("Credits", root, kServicePanelCanvasOrder);
   Kit::TitledCard(panel, 1160, {"UI", "Credits"});
   auto& view = panel.Owner().AddComponent<CodeBase::AboutAuthorsView>();
 

@@ -227,10 +227,12 @@ LocalizedString AssetReader::Localized(std::string_view field) {
     Error(std::string(field) + ".table", "missing");
     return {};
   }
+  // No tables, or tables with no locale in them, mean nothing was loaded to check against; that
+  // is not every key missing.
   const Localization* strings = state_.strings;
-  if (!strings) {
+  if (!strings || strings->AvailableLocales().empty()) {
     Log::WarningOnce("asset-localized-unchecked",
-                     "Data assets: localised strings are not checked (no string tables were given)");
+                     "Data assets: localised strings are not checked (no string tables were loaded)");
     return out;
   }
   const std::string name = "\"" + out.table + "/" + out.key + "\"";

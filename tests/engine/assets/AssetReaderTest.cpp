@@ -111,6 +111,14 @@ TEST(AssetReader, LocalizedNamesAreCheckedInEveryLocale) {
   auto ok = l.Load({{"Item.json", R"({"kind":"Data/Item","title":{"table":"Shop","key":"Hat"}})"}});
   ASSERT_TRUE(ok.Ok());
   EXPECT_EQ(ok.assets->Get<Item>("Item")->title, (engine::LocalizedString{"Shop", "Hat"}));
+
+  // Tables with nothing loaded check nothing rather than failing every name.
+  engine::Localization empty;
+  l.loader.SetStrings(&empty);
+  engine::LogCapture log;
+  auto unchecked = l.Load({{"Item.json", R"({"kind":"Data/Item","title":{"table":"Shop","key":"Boot"}})"}});
+  EXPECT_TRUE(unchecked.Ok()) << Joined(unchecked.errors);
+  EXPECT_EQ(unchecked.assets->Get<Item>("Item")->title.key, "Boot");
 }
 
 TEST(AssetReader, CurveWithTangentsIsSampledBetweenAndOutsideItsKeys) {

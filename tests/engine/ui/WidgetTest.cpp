@@ -167,8 +167,8 @@ TEST_F(WidgetTest, DropdownOnACanvasBelowAPlainRootOpensOnThatCanvas) {
   Frame();
   ASSERT_TRUE(dd.IsExpanded());
   EXPECT_NE(panel.Owner().Find("Dropdown List"), nullptr);
-  input.Down(At(0, -100));
-  input.Up(At(0, -100));
+  input.Down(At(0, -200));  // the second item, 200 px below the dropdown's centre
+  input.Up(At(0, -200));
   Frame();
   EXPECT_EQ(dd.Value(), 1);
 }

@@ -46,7 +46,8 @@ class AssetReader {
   AnimationCurve Curve(std::string_view field);
   // {"table": "Shop", "key": "Skin0"}, checked against the loader's string tables: a key missing
   // in English (every other locale falls back to it) is an error, missing in another a warning.
-  // An absent field or an empty key gives an empty reference silently.
+  // An absent field or an empty key gives an empty reference silently; without loaded tables the
+  // names are read unchecked (warned once).
   LocalizedString Localized(std::string_view field);
 
   // Outside [lo, hi] warns; with OutOfRange::Clamp also clamps (only where a value would crash or hang).

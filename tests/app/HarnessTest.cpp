@@ -19,10 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::At;
+using testing_support::GalleryBinary;
 using testing_support::Near;
 using testing_support::Rgb;
 
-std::string GalleryBinary() { return (fs::path(BLOGGER_BINARY).parent_path() / "blogger_gallery").string(); }
 
 class Harness : public ::testing::Test {
  protected:

@@ -67,6 +67,9 @@ class AudioClipLoader {
   AudioClipHandle LoadClipAsync(std::string key) const;
   // Reads and decodes at once, for the few short clips a scene holds from the start.
   DecodeResult LoadClipNow(const std::string& key) const;
+  // Reads the clip and decodes its first second: empty when it can be played, else why, naming
+  // the file. For the start-up check of every clip the data names.
+  std::string CheckClip(const std::string& key) const;
   void Release(AudioClipHandle& handle) { handle.Release(); }
   const std::string& Root() const { return root_; }
 

@@ -5,9 +5,9 @@
 #include "CodeBase/Map/MapMarker.h"
 #include "CodeBase/Map/MapView.h"
 #include "CodeBase/Map/MarkerData.h"
+#include "Scenes/SceneCheck.h"
 #include "Scenes/UiKit.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,7 +25,8 @@ using engine::ui::RectTransform;
 
 constexpr float kMarkerTop = 1440, kMarkerWidth = 400, kMarkerHeight = 520;
 
-CodeBase::MapMarker& Marker(RectTransform& map, const char* name, float left, const char* picture, const char* asset) {
+CodeBase::MapMarker& Marker(RectTransform& map, const char* name, float left, const char* picture, const char* asset,
+                            const engine::AssetDatabase& data, const SceneCheck& check) {
   RectTransform& r = Kit::Box(name, map, {left, kMarkerTop}, {kMarkerWidth, kMarkerHeight});
   engine::ui::Button& button = Kit::MakeButton(r, engine::Color::FromHex("#F4EDE4"));
 
@@ -47,8 +48,8 @@ CodeBase::MapMarker& Marker(RectTransform& map, const char* name, float left, co
   lock.Owner().SetActive(false);
 
   auto& marker = r.Owner().AddComponent<CodeBase::MapMarker>();
-  marker._markerData = engine::AssetDatabase::Shared().Get<CodeBase::MarkerData>(asset);
-  if (!marker._markerData) engine::Log::Warning(std::string("Map: ") + name + "._markerData: no marker asset " + asset);
+  marker._markerData = data.Get<CodeBase::MarkerData>(asset);
+  check.Require(marker._markerData, r.Owner(), "_markerData", std::string("no ") + asset + " asset; the marker stays locked");
   marker._button = &button;
   marker._subscribersUnlockText = &thresholdText;
   marker._lock = &lock.Owner();
@@ -57,12 +58,12 @@ CodeBase::MapMarker& Marker(RectTransform& map, const char* name, float left, co
 
 }  // namespace
 
-CodeBase::MapView& BuildMap(RectTransform& ui) {
+CodeBase::MapView& BuildMap(RectTransform& ui, const engine::AssetDatabase& data, const SceneCheck& check) {
   RectTransform& map = Kit::SidePanel("Map", ui);
   Kit::TitledCard(map, 1200, {"UI", "Map"});
   auto& view = map.Owner().AddComponent<CodeBase::MapView>();
-  view._markers.push_back(&Marker(map, "Home", Kit::kRowLeft, "place_home", "Map/Home"));
-  view._markers.push_back(&Marker(map, "Forest", Kit::kRowLeft + Kit::kRowWidth - kMarkerWidth, "place_forest", "Map/Forest"));
+  view._markers.push_back(&Marker(map, "Home", Kit::kRowLeft, "place_home", "Map/Home", data, check));
+  view._markers.push_back(&Marker(map, "Forest", Kit::kRowLeft + Kit::kRowWidth - kMarkerWidth, "place_forest", "Map/Forest", data, check));
   view._hideButton = &Kit::CloseButton(map, {Kit::kCardLeft + Kit::kCardWidth, Kit::kCardTop});
 
   // Played by its animation when a marker unlocks at a level-up; transparent until then, and
@@ -76,10 +77,10 @@ CodeBase::MapView& BuildMap(RectTransform& ui) {
   group.blocksRaycasts = false;
   group.interactable = false;
   auto& animator = popup.Owner().AddComponent<engine::ui::UiAnimator>();
-  if (const auto* animation = engine::AssetDatabase::Shared().Get<engine::ui::UiAnimationAsset>("Animations/UnlockPopup"))
+  if (const auto* animation = data.Get<engine::ui::UiAnimationAsset>("Animations/UnlockPopup"))
     animator.SetAnimation(animation->animation);
   else
-    engine::Log::Warning("Map: UnlockPopup.animation: no Animations/UnlockPopup asset");
+    check.Missing(popup.Owner(), "animation", "no Animations/UnlockPopup asset; the pop-up stays hidden");
   view._unlockPopup = &animator;
   return view;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The map card shared by both content scenes: the house and forest markers with their lock
 // overlays and thresholds, and the unlock pop-up. The scene's controller constructs it.
+namespace engine {
+class AssetDatabase;
+}
 namespace engine::ui {
 class RectTransform;
 }
@@ -11,7 +14,10 @@ class MapView;
 
 namespace Scenes {
 
-// Builds `Map` (inactive) under the scene's interface root.
-CodeBase::MapView& BuildMap(engine::ui::RectTransform& ui);
+class SceneCheck;
+
+// Builds `Map` (inactive) under the scene's interface root, its markers' data and the pop-up's
+// animation taken from `data`.
+CodeBase::MapView& BuildMap(engine::ui::RectTransform& ui, const engine::AssetDatabase& data, const SceneCheck& check);
 
 }  // namespace Scenes

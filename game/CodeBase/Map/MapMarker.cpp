@@ -35,7 +35,7 @@ int MapMarker::Threshold() const { return _markerData ? _markerData->_subscriber
 
 void MapMarker::Lock() {
   if (engine::ui::Button* button = _button.Get()) button->interactable = false;
-  if (engine::ui::Text* text = _subscribersUnlockText.Get()) text->text = ToCounter(Threshold());
+  if (engine::ui::Text* text = _subscribersUnlockText.Get()) text->text = DataExtentions::ToCounter(Threshold());
   if (engine::GameObject* lock = _lock.Get()) lock->SetActive(true);
 }
 

@@ -17,6 +17,7 @@
 #include "CodeBase/Map/MapMarker.h"
 #include "CodeBase/Map/MarkerData.h"
 #include "Scenes/MapPanel.h"
+#include "Scenes/SceneCheck.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -228,7 +229,7 @@ class MapTravelTest : public ::testing::TestWithParam<bool> {
     ++builds[name];
     auto& ui = engine::ui::RectTransform::Create("UI");
     ui.Owner().AddComponent<engine::ui::Canvas>();
-    map = &Scenes::BuildMap(ui);
+    map = &Scenes::BuildMap(ui, engine::AssetDatabase::Shared(), Scenes::SceneCheck(name));
     subscribers = std::make_unique<Subscribers>(1000, 2, *configs);
     map->Construct(*subscribers->view);
   }
@@ -298,7 +299,7 @@ TEST_P(MapTravelTest, HomeMarkerInTheHomeSceneReloadsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, MapTravelTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "NoAds" : "WithAds"; });
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "NoAds" : "WithAds"; });
 
 TEST(MapData, TheForestOpensAtTheSecondLevelUpOfTheShippedLevels) {
   engine::Engine e;

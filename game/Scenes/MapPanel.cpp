@@ -39,11 +39,11 @@ CodeBase::MapMarker& Marker(RectTransform& map, const char* name, float left, co
   // Locked places are drawn black with their threshold in white.
   RectTransform& lock = RectTransform::Create("Lock", r);
   lock.Stretch();
-  Kit::Fill(lock, engine::Color::FromHex("#000000D9"), "button", true).raycastTarget = false;
+  Kit::Fill(lock, engine::Color::FromHex("#000000F0"), "button", true).raycastTarget = false;
   RectTransform& icon = RectTransform::Create("Icon", lock);
-  icon.Place({0.5f, 0.5f}, {160, 160}, {0, 60});
+  icon.Place({0.5f, 0.5f}, {160, 160}, {0, 80});
   Kit::Fill(icon, Kit::CardWhite(), "icon_lock").raycastTarget = false;
-  RectTransform& threshold = Kit::Box("Threshold", lock, {0, 170}, {kMarkerWidth, 110});
+  RectTransform& threshold = Kit::Box("Threshold", lock, {0, 250}, {kMarkerWidth, 100});
   engine::ui::Text& thresholdText = Kit::Label(threshold, "Text", "", Kit::kCounter, Kit::CardWhite(), true);
   lock.Owner().SetActive(false);
 
@@ -60,7 +60,7 @@ CodeBase::MapMarker& Marker(RectTransform& map, const char* name, float left, co
 
 CodeBase::MapView& BuildMap(RectTransform& ui, const engine::AssetDatabase& data, const SceneCheck& check) {
   RectTransform& map = Kit::SidePanel("Map", ui);
-  Kit::TitledCard(map, 1200, {"UI", "Map"});
+  Kit::TitledCard(map, 1000, {"UI", "Map"});
   auto& view = map.Owner().AddComponent<CodeBase::MapView>();
   view._markers.push_back(&Marker(map, "Home", Kit::kRowLeft, "place_home", "Map/Home", data, check));
   view._markers.push_back(&Marker(map, "Forest", Kit::kRowLeft + Kit::kRowWidth - kMarkerWidth, "place_forest", "Map/Forest", data, check));
@@ -69,7 +69,7 @@ CodeBase::MapView& BuildMap(RectTransform& ui, const engine::AssetDatabase& data
   // Played by its animation when a marker unlocks at a level-up; transparent until then, and
   // never in the way of a press.
   RectTransform& popup = RectTransform::Create("UnlockPopup", map);
-  popup.Place({0.5f, 0.45f}, {Kit::kRowWidth, 140});
+  popup.Place({0.5f, 0.4f}, {Kit::kRowWidth, 140});
   Kit::Fill(popup, Kit::Level(), "pill", true).raycastTarget = false;
   Kit::LocalizedLabel(popup, "Text", {"UI", "MapUnlocked"}, Kit::kTitle, Kit::CardWhite(), true);
   auto& group = popup.Owner().AddComponent<engine::ui::CanvasGroup>();

@@ -251,7 +251,7 @@ class MapTravelTest : public ::testing::TestWithParam<bool> {
 
   std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
   engine::Engine e;
-  fakes::FakeAdsService ads;
+  testsupport::FakeAdsService ads;
   std::unique_ptr<CodeBase::GlobalConfigs> configs = Levels();
   std::unique_ptr<Subscribers> subscribers;
   MapView* map = nullptr;

@@ -83,7 +83,7 @@ class ServicePanelsTest : public ::testing::Test {
   std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
   engine::Localization locales;
   engine::Engine e;
-  fakes::FakeBrowserService browser;
+  testsupport::FakeBrowserService browser;
   engine::ScopedServices services{{.browser = &browser}};
   engine::ui::PointerInput input;
 };

@@ -24,7 +24,7 @@ class URL_ButtonTest : public ::testing::Test {
   void Click(CodeBase::URL_Button& link) { link._button->onClick.Invoke(); }
 
   engine::Engine e;
-  fakes::FakeBrowserService browser;
+  testsupport::FakeBrowserService browser;
   engine::ScopedServices services{{.browser = &browser}};
 };
 

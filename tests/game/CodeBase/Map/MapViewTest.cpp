@@ -29,7 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAnimator.h"
-#include "fakes/FakeAdsService.h"
+#include "ServiceRoot.h"
 
 using CodeBase::MapMarker;
 using CodeBase::MapView;
@@ -37,13 +37,6 @@ using CodeBase::MapView;
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-// Levels 100, 300, 600: the bar wraps at totals of 100, 300 and then every 600.
-std::unique_ptr<CodeBase::GlobalConfigs> Levels() {
-  auto configs = std::make_unique<CodeBase::GlobalConfigs>();
-  configs->levels = {{100, 1.0f}, {300, 1.1f}, {600, 1.2f}};
-  return configs;
-}
 
 // A pop-up that shows for 0.1 s on "unlock", then hides again.
 std::shared_ptr<engine::ui::UiAnimation> Popup() {
@@ -76,13 +69,7 @@ struct Subscribers {
 // One map with one marker, built by hand, and a service root with the levels.
 class MapMarkerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::PreferenceStore::SetShared(std::make_shared<engine::MemoryPreferenceStore>());
-    auto& root = engine::GameObject::Create("Bootstrap");
-    root.AddComponent<CodeBase::Bootstrap>()._globalConfigs = configs.get();
-    e.Step(kFrame);  // the root's first frame makes it the instance
-    Build();
-  }
+  void SetUp() override { Build(); }
   void Build() {
     data._markerType = CodeBase::MarkerType::Forest;
     auto& mapObject = engine::GameObject::Create("Map");
@@ -103,13 +90,12 @@ class MapMarkerTest : public ::testing::Test {
     marker->_lock = lock;
     map->_markers.push_back(marker);
   }
-  void TearDown() override { engine::PreferenceStore::SetShared(nullptr); }
-
   bool Locked() const { return !button->interactable && lock->ActiveSelf() && !marker->IsUnlocked(); }
   bool Unlocked() const { return button->interactable && !lock->ActiveSelf() && marker->IsUnlocked(); }
 
+  engine::LogCapture quiet;  // the views without displays say so
   engine::Engine e;
-  std::unique_ptr<CodeBase::GlobalConfigs> configs = Levels();
+  testsupport::ServiceRoot services;  // levels 100, 300, 600
   CodeBase::MarkerData data;
   MapView* map = nullptr;
   engine::ui::UiAnimator* popup = nullptr;
@@ -129,7 +115,7 @@ TEST_F(MapMarkerTest, BuildLocksBelowTheThresholdAndUnlocksAtItWithoutThePopup) 
     SCOPED_TRACE(r.count);
     Build();  // a fresh map for each row
     data._subscribersUnlock = 1500;
-    Subscribers subscribers(r.count, 2, *configs);
+    Subscribers subscribers(r.count, 2, services.configs);
     map->Construct(*subscribers.view);
     EXPECT_EQ(Unlocked(), r.unlocked);
     EXPECT_EQ(Locked(), !r.unlocked);
@@ -143,7 +129,7 @@ TEST_F(MapMarkerTest, BuildLocksBelowTheThresholdAndUnlocksAtItWithoutThePopup) 
 // threshold between two level-ups unlocks at the next one, with the pop-up, once.
 TEST_F(MapMarkerTest, OnlyALevelUpUnlocksAndOnlyTheFirstPlaysThePopup) {
   data._subscribersUnlock = 250;
-  Subscribers subscribers(0, 0, *configs);
+  Subscribers subscribers(0, 0, services.configs);
   map->Construct(*subscribers.view);
   ASSERT_TRUE(Locked());
   std::vector<int> levelUps;
@@ -174,7 +160,7 @@ TEST_F(MapMarkerTest, OnlyALevelUpUnlocksAndOnlyTheFirstPlaysThePopup) {
 }
 
 TEST_F(MapMarkerTest, TheCloseButtonRaisesOnHideAndOnlyItDoes) {
-  Subscribers subscribers(0, 0, *configs);
+  Subscribers subscribers(0, 0, services.configs);
   auto& close = engine::GameObject::Create("Close", &map->Owner()).AddComponent<engine::ui::Button>();
   map->_hideButton = &close;
   map->Construct(*subscribers.view);
@@ -197,50 +183,38 @@ TEST_F(MapMarkerTest, TheCloseButtonRaisesOnHideAndOnlyItDoes) {
 class MapTravelTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    engine::PreferenceStore::SetShared(store);
-    engine::Services::SetAds(&ads);
     ASSERT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
-    e.Scenes().Register("Startup", [this] { BuildRoot(); });
     e.Scenes().Register("Home", [this] { BuildScene("Home"); });
     e.Scenes().Register("Forest", [this] { BuildScene("Forest"); });
-    ASSERT_TRUE(e.Scenes().LoadImmediately("Startup"));
-    RunUntil("Home");
-  }
-  void TearDown() override {
-    subscribers.reset();
-    engine::PreferenceStore::SetShared(nullptr);
-  }
-
-  void BuildRoot() {
-    auto& root = engine::GameObject::Create("Bootstrap");
-    auto& boot = root.AddComponent<CodeBase::Bootstrap>();
-    boot._globalConfigs = configs.get();
-    auto& loader = engine::GameObject::Create("SceneLoader", &root).AddComponent<CodeBase::SceneLoader>();
+    auto& loader = engine::GameObject::Create("SceneLoader", &services.root->Owner()).AddComponent<CodeBase::SceneLoader>();
     loader._gameplay = "Home";
     loader._forest = "Forest";
-    boot._sceneLoader = &loader;
-    auto& adController = engine::GameObject::Create("AdController", &root).AddComponent<CodeBase::ADS::AdController>();
-    adController.noAds = GetParam();
-    adController.Construct();
-    boot._adController = &adController;
+    loader.preDelaySeconds = 0;
+    services.root->_sceneLoader = &loader;
+    services.adController->noAds = GetParam();
+    loader.LoadGameplay();
+    RunUntil("Home");
+    services.ads.calls.clear();
   }
+  void TearDown() override { subscribers.reset(); }
+
   // Both scenes hold the shipped map, built with enough subscribers for every marker.
   void BuildScene(const char* name) {
     ++builds[name];
     auto& ui = engine::ui::RectTransform::Create("UI");
     ui.Owner().AddComponent<engine::ui::Canvas>();
     map = &Scenes::BuildMap(ui, engine::AssetDatabase::Shared(), Scenes::SceneCheck(name));
-    subscribers = std::make_unique<Subscribers>(1000, 2, *configs);
+    subscribers = std::make_unique<Subscribers>(1000, 2, services.configs);
     map->Construct(*subscribers->view);
   }
   void RunUntil(const std::string& scene) {
     for (int i = 0; i < 120 && (e.Scenes().ActiveScene() != scene || Loader().IsLoading()); ++i) e.Step(kFrame);
     ASSERT_EQ(e.Scenes().ActiveScene(), scene);
   }
-  CodeBase::SceneLoader& Loader() { return *CodeBase::Bootstrap::Instance()->SceneLoader(); }
+  CodeBase::SceneLoader& Loader() { return *services.root->SceneLoader(); }
   int Interstitials() const {
     int n = 0;
-    for (const std::string& c : ads.calls) n += c == "ShowInterstitial";
+    for (const std::string& c : services.ads.calls) n += c == "ShowInterstitial";
     return n;
   }
   void Press(const char* marker) {
@@ -249,20 +223,20 @@ class MapTravelTest : public ::testing::TestWithParam<bool> {
     button->onClick.Invoke();
   }
 
-  std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
+  engine::LogCapture quiet;  // the views without displays say so
   engine::Engine e;
-  testsupport::FakeAdsService ads;
-  std::unique_ptr<CodeBase::GlobalConfigs> configs = Levels();
+  testsupport::ServiceRoot services;  // levels 100, 300, 600; a memory store; the fake ads layer
+  engine::MemoryPreferenceStore& store = *services.store;
   std::unique_ptr<Subscribers> subscribers;
   MapView* map = nullptr;
   std::map<std::string, int> builds;
 };
 
 TEST_P(MapTravelTest, ForestMarkerSavesFirstThenLoadsClosesTheMapAndShowsAnInterstitial) {
-  CodeBase::SaveLoadServive* saves = CodeBase::Bootstrap::Instance()->SaveLoadServive();
+  CodeBase::SaveLoadServive* saves = &services.Saves();
   std::vector<std::string> order;
   auto a = saves->onSave.Subscribe([&] {
-    order.push_back("onSave, flushes " + std::to_string(store->FlushCount()) + (Loader().IsLoading() ? ", loading" : ""));
+    order.push_back("onSave, flushes " + std::to_string(store.FlushCount()) + (Loader().IsLoading() ? ", loading" : ""));
     saves->Progress()->coinsCount = 77;  // what a save handler writes is what is stored
   });
   int hides = 0, loads = 0;
@@ -272,12 +246,12 @@ TEST_P(MapTravelTest, ForestMarkerSavesFirstThenLoadsClosesTheMapAndShowsAnInter
     ++loads;
   });
   map->Show();
-  const int flushesBefore = store->FlushCount();
+  const int flushesBefore = store.FlushCount();
   Press("Forest");
 
   EXPECT_EQ(order, (std::vector<std::string>{"onSave, flushes " + std::to_string(flushesBefore), "onLoadMap, loading"}));
-  EXPECT_EQ(store->FlushCount(), flushesBefore + 1);
-  EXPECT_NE(store->FlushedString("progress").find("\"coinsCount\":77"), std::string::npos);
+  EXPECT_EQ(store.FlushCount(), flushesBefore + 1);
+  EXPECT_NE(store.FlushedString("progress").find("\"coinsCount\":77"), std::string::npos);
   EXPECT_FALSE(map->Owner().ActiveSelf());
   EXPECT_EQ(hides, 0);
   EXPECT_EQ(loads, 1);
@@ -291,7 +265,7 @@ TEST_P(MapTravelTest, HomeMarkerInTheHomeSceneReloadsIt) {
   map->Show();
   Press("Home");
   EXPECT_TRUE(Loader().IsLoading());
-  EXPECT_EQ(store->FlushCount(), 1);
+  EXPECT_EQ(store.FlushCount(), 1);
   RunUntil("Home");
   EXPECT_EQ(builds["Home"], 2);
   EXPECT_EQ(first.Get(), nullptr);  // a new scene with a new map

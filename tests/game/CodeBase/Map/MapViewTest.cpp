@@ -59,11 +59,16 @@ struct Subscribers {
       : counter(count), bar(count, configs.LevelAt(level).requiredSubscribers) {
     view = &engine::GameObject::Create("Subscribers").AddComponent<CodeBase::SubscribersView>();
     view->Construct(level, counter, bar);
+    viewRef = view;
   }
-  ~Subscribers() { engine::Destroy(&view->Owner()); }  // the view goes with its counter and bar
+  // The view goes with its counter and bar, unless its scene took it first.
+  ~Subscribers() {
+    if (CodeBase::SubscribersView* v = viewRef.Get()) engine::Destroy(&v->Owner());
+  }
   CodeBase::Counter counter;
   CodeBase::Bar bar;
   CodeBase::SubscribersView* view = nullptr;
+  engine::Ref<CodeBase::SubscribersView> viewRef;
 };
 
 // One map with one marker, built by hand, and a service root with the levels.

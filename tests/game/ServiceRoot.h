@@ -44,12 +44,7 @@ class ServiceRoot {
     sfx.SetOutput(&mixer, engine::AudioGroup::Sounds);
     pooler->_soundSource = &sfx;
     sfx_ = &sfx;
-    float level = 1.0f;
-    for (CodeBase::SoundType type : kTrackedSounds) {
-      level /= 8;
-      std::vector<float> samples(2 * kBlip, level);
-      pooler->_sounds.push_back({type, std::make_shared<engine::AudioClip>("blip", 2, 48000, std::move(samples))});
-    }
+    TrackSounds({kTrackedSounds.begin(), kTrackedSounds.end()});
     root->_audioPooler = pooler;
     root->_globalConfigs = &configs;
     adController = &engine::GameObject::Create("AdController", &rootObj).AddComponent<CodeBase::ADS::AdController>();
@@ -69,12 +64,29 @@ class ServiceRoot {
   ServiceRoot(const ServiceRoot&) = delete;
   ServiceRoot& operator=(const ServiceRoot&) = delete;
 
+  // Replaces the pooler's sound effects by blips of `types` (at most six), which Sounds counts
+  // from then on. The spaghetti sound is the pooler's list of breaking sounds.
+  void TrackSounds(std::vector<CodeBase::SoundType> types) {
+    tracked_ = std::move(types);
+    pooler->_sounds.clear();
+    pooler->_breakSpaghettiClips.clear();
+    float level = 1.0f;
+    for (CodeBase::SoundType type : tracked_) {
+      level /= 8;
+      std::vector<float> samples(2 * kBlip, level);
+      auto clip = std::make_shared<engine::AudioClip>("blip", 2, 48000, std::move(samples));
+      if (type == CodeBase::SoundType::Spaghetti) pooler->_breakSpaghettiClips.push_back(clip);
+      else pooler->_sounds.push_back({type, std::move(clip)});
+    }
+  }
+
   // How often `type` played since the last call of Sounds (which consumes them all).
   struct Counts {
-    std::array<int, kTrackedSounds.size()> n{};
+    std::vector<CodeBase::SoundType> types;
+    std::vector<int> n;
     int operator[](CodeBase::SoundType type) const {
-      for (std::size_t i = 0; i < kTrackedSounds.size(); ++i)
-        if (kTrackedSounds[i] == type) return n[i];
+      for (std::size_t i = 0; i < types.size(); ++i)
+        if (types[i] == type) return n[i];
       return -1;
     }
   };
@@ -82,8 +94,8 @@ class ServiceRoot {
     std::vector<float> block(2 * kBlip);
     mixer.Mix(block.data(), kBlip);
     double v = block[0];
-    Counts c;
-    for (std::size_t i = 0; i < kTrackedSounds.size(); ++i) {
+    Counts c{tracked_, std::vector<int>(tracked_.size())};
+    for (std::size_t i = 0; i < tracked_.size(); ++i) {
       v *= 8;
       c.n[i] = static_cast<int>(v);
       v -= c.n[i];
@@ -105,6 +117,7 @@ class ServiceRoot {
 
  private:
   engine::Ref<engine::AudioSource> sfx_;
+  std::vector<CodeBase::SoundType> tracked_;
 };
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -222,6 +223,21 @@ LocalizedString AssetReader::Localized(std::string_view field) {
     out.table = v.String("table");
     out.key = v.String("key");
   });
+  return CheckLocalized(std::move(out), field);
+}
+
+LocalizedString AssetReader::LocalizedValue() {
+  if (!json_.is_object()) {
+    Error("", "expected an object with a table and a key, found " + TypeName(json_));
+    return {};
+  }
+  LocalizedString out;
+  out.table = String("table");
+  out.key = String("key");
+  return CheckLocalized(std::move(out), "key");
+}
+
+LocalizedString AssetReader::CheckLocalized(LocalizedString out, std::string_view field) {
   if (out.key.empty()) return {};
   if (out.table.empty()) {
     Error(std::string(field) + ".table", "missing");

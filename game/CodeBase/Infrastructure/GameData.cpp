@@ -3,6 +3,7 @@
 #include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
 #include "CodeBase/Gameplay/Boosters/BoosterData.h"
 #include "CodeBase/Gameplay/Boosters/BoosterPrefabs.h"
+#include "CodeBase/Gameplay/Comments/CommentDatabase.h"
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
@@ -25,6 +26,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.Require("Data/GlobalConfigs");
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
   loader.RegisterKind<MarkerData>(MarkerData::kKind);
+  loader.RegisterKind<CommentDatabase>(CommentDatabase::kKind);
   loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
   loader.RegisterKind<ItemData>(ItemData::kKind);
   loader.RegisterKind<ShopData>(ShopData::kKind);

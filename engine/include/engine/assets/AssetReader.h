@@ -49,6 +49,8 @@ class AssetReader {
   // An absent field or an empty key gives an empty reference silently; without loaded tables the
   // names are read unchecked (warned once).
   LocalizedString Localized(std::string_view field);
+  // The same for a list element that is itself {"table", "key"} (read inside ForEach or List).
+  LocalizedString LocalizedValue();
 
   // Outside [lo, hi] warns; with OutOfRange::Clamp also clamps (only where a value would crash or hang).
   std::int32_t Int(std::string_view field, std::int32_t fallback, std::int32_t lo, std::int32_t hi,
@@ -117,6 +119,7 @@ class AssetReader {
   using Accept = std::function<bool(const DataAsset*)>;
   const nlohmann::json* Field(std::string_view field);  // marks it read; nullptr when absent
   std::string PathOf(std::string_view field) const;
+  LocalizedString CheckLocalized(LocalizedString out, std::string_view field);
   int EnumIndex(std::string_view field, int fallback, std::initializer_list<std::string_view> names);
   const DataAsset* AssetChecked(std::string_view field, const Accept& accept);
   const DataAsset* AssetValue(const Accept& accept);

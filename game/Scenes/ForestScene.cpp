@@ -1,4 +1,5 @@
 // The forest scene: sky over a lake, seen through the camera, and the interface canvas over it.
+#include "Scenes/CommentsFeed.h"
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
 #include "Scenes/MapPanel.h"
@@ -21,6 +22,7 @@ void BuildForestScene(const SceneCheck& check) {
   lake.size = {viewWidth, viewHeight * 0.35f};
   lake.Owner().SetLocalPosition({0, -viewHeight * 0.5f + lake.size.y * 0.5f, 0});
   BuildCornerButtons(*roots.ui);
+  BuildCommentsFeed(*roots.ui, engine::AssetDatabase::Shared(), check);
   BuildMap(*roots.ui, engine::AssetDatabase::Shared(), check);
 }
 

@@ -1,5 +1,6 @@
 // The home scene: the room, seen through the camera against its warm background, and the
 // interface canvas over it.
+#include "Scenes/CommentsFeed.h"
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
 #include "Scenes/MapPanel.h"
@@ -12,6 +13,7 @@ namespace Scenes {
 void BuildHomeScene(const SceneCheck& check) {
   ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#F4EDE4"));
   BuildCornerButtons(*roots.ui);
+  BuildCommentsFeed(*roots.ui, engine::AssetDatabase::Shared(), check);
   BuildMap(*roots.ui, engine::AssetDatabase::Shared(), check);
 }
 

@@ -3,6 +3,10 @@
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/QTE/Configs/FishingSliderConfig.h"
+#include "CodeBase/QTE/Configs/ForceSliderConfig.h"
+#include "CodeBase/QTE/Configs/RadialSliderConfig.h"
+#include "CodeBase/QTE/Configs/VerticalSliderConfig.h"
 #include "engine/Engine.h"
 #include "engine/localisation/Localization.h"
 #include "engine/ui/SpriteRegistry.h"
@@ -18,6 +22,10 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
+  loader.RegisterKind<SliderScoring::Configs::VerticalSliderConfig>(SliderScoring::Configs::VerticalSliderConfig::kKind);
+  loader.RegisterKind<SliderScoring::Configs::RadialSliderConfig>(SliderScoring::Configs::RadialSliderConfig::kKind);
+  loader.RegisterKind<SliderScoring::Configs::ForceSliderConfig>(SliderScoring::Configs::ForceSliderConfig::kKind);
+  loader.RegisterKind<FishingSliderConfig>(FishingSliderConfig::kKind);
   // Sprites are named by the registry, which is loaded before the data (LoadGameData).
   loader.AddNameSet("sprite", [](std::string_view name) {
     return engine::ui::SpriteRegistry::Shared().Find(name) != nullptr;

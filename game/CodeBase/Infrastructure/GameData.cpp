@@ -1,5 +1,8 @@
 #include "CodeBase/Infrastructure/GameData.h"
 
+#include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
+#include "CodeBase/Gameplay/Boosters/BoosterData.h"
+#include "CodeBase/Gameplay/Boosters/BoosterPrefabs.h"
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
@@ -22,6 +25,11 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
+  loader.RegisterKind<BoosterConfigs>(BoosterConfigs::kKind);
+  loader.RegisterKind<ConsumableBoosterData>(ConsumableBoosterData::kKind);
+  loader.RegisterKind<ContiniousBoosterData>(ContiniousBoosterData::kKind);
+  for (engine::Prefab& item : BoosterItemPrefabs()) loader.AddPrefab(std::move(item));
+  loader.AddPrefab(ActiveBoosterPrefab());
   loader.RegisterKind<SliderScoring::Configs::VerticalSliderConfig>(SliderScoring::Configs::VerticalSliderConfig::kKind);
   loader.RegisterKind<SliderScoring::Configs::RadialSliderConfig>(SliderScoring::Configs::RadialSliderConfig::kKind);
   loader.RegisterKind<SliderScoring::Configs::ForceSliderConfig>(SliderScoring::Configs::ForceSliderConfig::kKind);

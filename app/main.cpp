@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   // Every scene is built once without waking it, so a missing reference in any of them is
   // logged now rather than when the player first travels there.
   const int checked = engine.Scenes().AssembleAllForCheck();
-  engine::Log::Debug("Scenes checked for missing references: " + std::to_string(checked));
+  engine::Log::Debug("Scenes checked for missing references: " + std::to_string(checked) + ", missing " +
+                     std::to_string(engine.Scenes().MissingReferences()));
   if (!engine.Scenes().LoadImmediately(Scenes::kStartup)) {
     std::fputs("blogger: the start-up scene cannot be loaded\n", stderr);
     return 1;

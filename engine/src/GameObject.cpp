@@ -35,7 +35,7 @@ Affine LocalMatrix(const GameObject& o) {
 
 Affine WorldMatrix(const GameObject& o) {
   Affine m = LocalMatrix(o);
-  for (const GameObject* p = o.Parent(); p; p = p->Parent()) m = LocalMatrix(*p).Then(m);
+  for (const GameObject* p = o.TransformParent(); p; p = p->TransformParent()) m = LocalMatrix(*p).Then(m);
   return m;
 }
 }  // namespace
@@ -160,6 +160,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   }
 }
 
+const GameObject* GameObject::TransformParent() const {
+  return positionHook_ && positionHook_->IgnoresParentTransform() ? nullptr : parent_;
+}
+
 Vec3 GameObject::LocalPosition() const { return positionHook_ ? positionHook_->ResolveLocalPosition() : localPosition_; }
 
 void GameObject::SetLocalPosition(Vec3 p) {
@@ -170,29 +174,31 @@ void GameObject::SetLocalPosition(Vec3 p) {
 Vec3 GameObject::Position() const {
   Vec2 xy = WorldMatrix(*this).Apply({0, 0});
   float z = 0;
-  for (const GameObject* o = this; o; o = o->parent_) z += o->LocalPosition().z;
+  for (const GameObject* o = this; o; o = o->TransformParent()) z += o->LocalPosition().z;
   return {xy.x, xy.y, z};
 }
 
 void GameObject::SetPosition(Vec3 world) {
-  Vec2 local = parent_ ? parent_->InverseTransformPoint(world.XY()) : world.XY();
-  float parentZ = parent_ ? parent_->Position().z : 0.0f;
+  const GameObject* parent = TransformParent();
+  Vec2 local = parent ? parent->InverseTransformPoint(world.XY()) : world.XY();
+  float parentZ = parent ? parent->Position().z : 0.0f;
   SetLocalPosition({local.x, local.y, world.z - parentZ});
 }
 
 float GameObject::Rotation() const {
   float r = 0;
-  for (const GameObject* o = this; o; o = o->parent_) r += o->localRotation_;
+  for (const GameObject* o = this; o; o = o->TransformParent()) r += o->localRotation_;
   return r;
 }
 
 void GameObject::SetRotation(float worldDegrees) {
-  localRotation_ = worldDegrees - (parent_ ? parent_->Rotation() : 0.0f);
+  const GameObject* parent = TransformParent();
+  localRotation_ = worldDegrees - (parent ? parent->Rotation() : 0.0f);
 }
 
 Vec2 GameObject::LossyScale() const {
   Vec2 s{1, 1};
-  for (const GameObject* o = this; o; o = o->parent_) s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
+  for (const GameObject* o = this; o; o = o->TransformParent()) s = {s.x * o->localScale_.x, s.y * o->localScale_.y};
   return s;
 }
 

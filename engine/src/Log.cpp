@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <set>
+#include <utility>
 
 namespace engine {
 
@@ -15,10 +16,11 @@ LogLevel& LevelRef() {
   static LogLevel level = LogLevel::Warning;
   return level;
 }
-std::set<std::string>& OnceKeys() {
-  static std::set<std::string> keys;
+std::set<std::pair<LogLevel, std::string>>& OnceKeys() {
+  static std::set<std::pair<LogLevel, std::string>> keys;
   return keys;
 }
+bool FirstTime(LogLevel level, std::string_view key) { return OnceKeys().emplace(level, std::string(key)).second; }
 const char* Prefix(LogLevel l) {
   switch (l) {
     case LogLevel::Debug: return "[debug] ";
@@ -50,7 +52,10 @@ void Log::Debug(std::string_view text) { Write(LogLevel::Debug, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 void Log::WarningOnce(std::string_view key, std::string_view text) {
-  if (OnceKeys().insert(std::string(key)).second) Warning(text);
+  if (FirstTime(LogLevel::Warning, key)) Warning(text);
+}
+void Log::ErrorOnce(std::string_view key, std::string_view text) {
+  if (FirstTime(LogLevel::Error, key)) Error(text);
 }
 void Log::ResetOnce() { OnceKeys().clear(); }
 void Log::SetLevel(LogLevel level) { LevelRef() = level; }

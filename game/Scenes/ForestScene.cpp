@@ -1,22 +1,22 @@
-// The forest scene: its background, sky over a lake, on the scene's canvas.
+// The forest scene: sky over a lake, seen through the camera, and the interface canvas over it.
+#include "Scenes/ContentRoots.h"
+#include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Scenes {
 
-void BuildForestScene() {
-  auto& canvas = engine::ui::RectTransform::Create("ForestCanvas");
-  canvas.Owner().AddComponent<engine::ui::Canvas>();
-  auto& forest = engine::ui::RectTransform::Create("Forest", canvas);
-  forest.Stretch();
-  forest.Owner().AddComponent<engine::ui::Image>().color = engine::Color::FromHex("#BFE3F2");
-  auto& lake = engine::ui::RectTransform::Create("Lake", forest);
-  lake.SetAnchors({0, 0}, {1, 0.35f});
-  lake.SetSizeDelta({0, 0});
-  lake.Owner().AddComponent<engine::ui::Image>().color = engine::Color::FromHex("#3DA5FF");
+void BuildForestScene(const SceneCheck& /*check*/) {
+  ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#BFE3F2"));
+  // The lake fills the bottom 35 % of the view, edge to edge.
+  const float viewHeight = 2 * roots.camera->orthographicSize;
+  const float viewWidth = viewHeight * 9 / 16;
+  auto& lake = engine::GameObject::Create("Lake", roots.world).AddComponent<engine::SpriteRenderer>();
+  lake.color = engine::Color::FromHex("#3DA5FF");
+  lake.size = {viewWidth, viewHeight * 0.35f};
+  lake.Owner().SetLocalPosition({0, -viewHeight * 0.5f + lake.size.y * 0.5f, 0});
 }
 
 }  // namespace Scenes

@@ -1,5 +1,7 @@
 // The start-up scene: the service root with every long-lived service below its object, so all
 // of them survive the scene changes, and the loading curtain on its own canvas above everything.
+// Panels of the service root sit under `Bootstrap` on canvases of their own, drawn above the
+// content scenes and below the curtain.
 #include "CodeBase/Infrastructure/AdController.h"
 #include "CodeBase/Infrastructure/AnalyticsService.h"
 #include "CodeBase/Infrastructure/AudioPooler.h"
@@ -8,10 +10,11 @@
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "CodeBase/Infrastructure/NotificationSender.h"
 #include "CodeBase/Infrastructure/SceneLoader.h"
+#include "Scenes/CanvasOrder.h"
+#include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
 #include "engine/AppOptions.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioMixer.h"
@@ -26,12 +29,9 @@
 namespace Scenes {
 
 namespace {
-// Above every panel and pop-up of the content scenes.
-constexpr int kCurtainSortingOrder = 1000;
-
 engine::ui::CanvasGroup& BuildCurtain() {
   auto& canvas = engine::ui::RectTransform::Create("LoadingCurtain");
-  canvas.Owner().AddComponent<engine::ui::Canvas>().sortingOrder = kCurtainSortingOrder;
+  canvas.Owner().AddComponent<engine::ui::Canvas>().sortingOrder = kCurtainCanvasOrder;
   auto& curtain = engine::ui::RectTransform::Create("Curtain", canvas);
   curtain.Stretch();
   curtain.Owner().AddComponent<engine::ui::Image>().color = engine::Color::FromHex("#2B2D42");
@@ -39,7 +39,7 @@ engine::ui::CanvasGroup& BuildCurtain() {
 }
 
 // The audio service with its two music players and its sound player, all on the game's mixer.
-CodeBase::AudioPooler& BuildAudioPooler(engine::GameObject& parent) {
+CodeBase::AudioPooler& BuildAudioPooler(engine::GameObject& parent, const SceneCheck& check) {
   static const engine::AudioClipLoader clips(BLOGGER_ASSETS_DIR);
   engine::AudioMixer& mixer = engine::AudioMixer::Main();
   auto& obj = engine::GameObject::Create("AudioPooler", &parent);
@@ -54,15 +54,14 @@ CodeBase::AudioPooler& BuildAudioPooler(engine::GameObject& parent) {
   pooler._musicB = player("MusicB", engine::AudioGroup::Music);
   pooler._soundSource = player("Sounds", engine::AudioGroup::Sounds);
   pooler.SetClipLoader(&clips);
-  if (const auto* data = engine::AssetDatabase::Shared().First<CodeBase::AudioPoolerData>())
+  const auto* data = engine::AssetDatabase::Shared().First<CodeBase::AudioPoolerData>();
+  if (check.Require(data, obj, "clips", "no Audio/AudioPoolerData asset is loaded; the game is silent"))
     data->ApplyTo(pooler, clips);
-  else
-    engine::Log::Warning("Startup: AudioPooler: no Audio/AudioPoolerData asset is loaded; the game is silent");
   return pooler;
 }
 }  // namespace
 
-void BuildStartupScene() {
+void BuildStartupScene(const SceneCheck& check) {
   engine::ui::CanvasGroup& curtain = BuildCurtain();
 
   auto& root = engine::GameObject::Create("Bootstrap");
@@ -75,8 +74,7 @@ void BuildStartupScene() {
   bootstrap._sceneLoader = &loader;
 
   bootstrap._globalConfigs = engine::AssetDatabase::Shared().First<CodeBase::GlobalConfigs>();
-  if (!bootstrap._globalConfigs)
-    engine::Log::Warning("Startup: Bootstrap._globalConfigs: no Data/GlobalConfigs asset is loaded");
+  check.Require(bootstrap._globalConfigs, root, "_globalConfigs", "no Data/GlobalConfigs asset is loaded");
 
   auto& ads = engine::GameObject::Create("AdController", &root).AddComponent<CodeBase::ADS::AdController>();
   ads.noAds = engine::AppOptions::Current().noAds;
@@ -91,7 +89,7 @@ void BuildStartupScene() {
                                    {"Notifications", "ReturnGameTitle"},
                                    {"Notifications", "ReturnGameText"}});
   bootstrap._notificationSender = &sender;
-  bootstrap._audioPooler = &BuildAudioPooler(root);
+  bootstrap._audioPooler = &BuildAudioPooler(root, check);
   // No settings or credits panel is placed under the root: it warns about each and goes on.
 }
 

@@ -203,6 +203,40 @@ TEST_F(Harness, StartsInTheRequestedLocaleAndTheDropdownSelects) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
+// The layers screen: a world sprite under the content canvas's button, a panel of the persistent
+// service root above the content and below the curtain, and a click landing on that panel.
+TEST_F(Harness, WorldUnderTheCanvasAndServicePanelsBetweenContentAndCurtain) {
+  auto r = RunScript("s.txt",
+                     "frames 2\n"
+                     "click Bootstrap/Panel/Card/Close\n"
+                     "expect-text Bootstrap/Panel/Card/Close/Label 1\n"
+                     "screenshot layers.png\n",
+                     {"--scene", "Layers"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  SDL_Surface* shot = IMG_Load((dir_ / "layers.png").string().c_str());
+  ASSERT_NE(shot, nullptr) << IMG_GetError();
+  EXPECT_TRUE(Near(At(shot, 100, 1800), {0xBF, 0xE3, 0xF2})) << "the camera's background fills the screen";
+  EXPECT_TRUE(Near(At(shot, 540, 1500), {0x2D, 0xBE, 0x6C})) << "the world sprite shows through the canvas";
+  EXPECT_TRUE(Near(At(shot, 540, 1260), {0x3D, 0xA5, 0xFF})) << "the canvas button is drawn over the sprite";
+  EXPECT_TRUE(Near(At(shot, 300, 600), {0xFF, 0xFF, 0xFF})) << "the service panel covers the content's button";
+  EXPECT_TRUE(Near(At(shot, 300, 400), {0x2B, 0x2D, 0x42})) << "the curtain covers the service panel";
+  SDL_FreeSurface(shot);
+
+  // The panel takes the presses over the content beneath it; the curtain those over the panel.
+  const std::pair<const char*, const char*> covered[] = {
+      {"click UI/Covered\n", "s.txt:1: UI/Covered is covered by Card"},
+      {"click Bootstrap/Panel/Card/Help\n", "s.txt:1: Bootstrap/Panel/Card/Help is covered by Curtain"},
+  };
+  for (const auto& [script, message] : covered) {
+    auto c = RunScript("s.txt", script, {"--scene", "Layers"});
+    EXPECT_EQ(c.exitCode, 3) << script << c.err;
+    EXPECT_NE(c.err.find(message), std::string::npos) << c.err;
+  }
+  auto unknown = RunScript("s.txt", "frames 1\n", {"--scene", "Nowhere"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_NE(unknown.err.find("no scene \"Nowhere\""), std::string::npos) << unknown.err;
+}
+
 TEST_F(Harness, PauseStopsFramesAndResumeContinues) {
   // While paused no frames run: the wait is over at once and the tap waits in the queue until
   // the game runs again.

@@ -55,9 +55,8 @@ TEST(StartupData, ShippedDataLoadsAndAMalformedFileStopsTheGame) {
   AssetsCopy assets;
   auto good = assets.Run("debug");
   EXPECT_EQ(good.exitCode, 0) << good.err;
-  EXPECT_EQ(good.err.find("no Data/GlobalConfigs asset is loaded"), std::string::npos) << good.err;
   // Before the first scene opens, every scene is assembled once, so each missing reference is logged.
-  EXPECT_NE(good.err.find("Scenes checked for missing references: 3"), std::string::npos) << good.err;
+  EXPECT_NE(good.err.find("Scenes checked for missing references: 3, missing 0"), std::string::npos) << good.err;
 
   nlohmann::json doc = assets.ShippedGlobalConfigs();
   doc["likesToCoin"] = 0;

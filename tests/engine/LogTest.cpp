@@ -19,12 +19,24 @@ TEST(LogTest, FormatFillsOnlyTheTemplate) {
   EXPECT_EQ(Log::Format("{0} dB, {1}", 25.3f, 0.1), "25.3 dB, 0.1");  // a float's own digits, not its double's
 }
 
-TEST(LogTest, WarningOnceAndLevelFilter) {
+TEST(LogTest, OnceKeysAndLevelFilter) {
   LogCapture cap;
   Log::ResetOnce();
   Log::WarningOnce("k", "first");
   Log::WarningOnce("k", "second");
   EXPECT_EQ(cap.Count(LogLevel::Warning), 1);
+  // Errors keep their own keys: the same key reports once as an error too.
+  Log::ErrorOnce("k", "broken");
+  Log::ErrorOnce("k", "broken again");
+  Log::ErrorOnce("j", "other");
+  EXPECT_EQ(cap.Count(LogLevel::Error), 2);
+  EXPECT_TRUE(cap.Contains(LogLevel::Error, "broken"));
+  EXPECT_FALSE(cap.Contains(LogLevel::Error, "again"));
+  Log::ResetOnce();
+  Log::ErrorOnce("k", "after reset");
+  Log::WarningOnce("k", "after reset");
+  EXPECT_EQ(cap.Count(LogLevel::Error), 3);
+  EXPECT_EQ(cap.Count(LogLevel::Warning), 2);
   Log::SetLevel(LogLevel::Error);
   Log::Warning("hidden");
   Log::Error("shown");

@@ -16,6 +16,9 @@ class LocalPositionHook {
   virtual ~LocalPositionHook() = default;
   virtual Vec3 ResolveLocalPosition() const = 0;
   virtual void AssignLocalPosition(Vec3 local) = 0;
+  // True when the object's local transform is its world transform: its parents only hold it
+  // in the hierarchy (a root canvas fitted to the screen wherever it sits).
+  virtual bool IgnoresParentTransform() const { return false; }
 };
 
 class GameObject : public Object {
@@ -100,6 +103,9 @@ class GameObject : public Object {
   Vec2 TransformPoint(Vec2 local) const;         // local → world
   Vec2 InverseTransformPoint(Vec2 world) const;  // world → local
   void SetLocalPositionHook(LocalPositionHook* hook) { positionHook_ = hook; }
+  // The parent whose transform applies to this object's: the parent, or null at a root and at
+  // an object whose hook ignores its parents' transforms.
+  const GameObject* TransformParent() const;
   Vec3 RawLocalPosition() const { return localPosition_; }
   void SetRawLocalPosition(Vec3 p) { localPosition_ = p; }
 

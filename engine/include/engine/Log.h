@@ -21,8 +21,11 @@ class Log {
   static void Debug(std::string_view text);
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
-  // Logs `text` as a warning the first time `key` is seen in this process (or since ResetOnce).
+  // Logs `text` as a warning the first time `key` is seen in this process (or since ResetOnce),
+  // so a fault met every frame or for every hostile value is reported, not flooded.
   static void WarningOnce(std::string_view key, std::string_view text);
+  // The same for errors; a key is counted apart for warnings and for errors.
+  static void ErrorOnce(std::string_view key, std::string_view text);
   static void ResetOnce();
 
   // Fills "{0}", "{1}", ... in a fixed template. Slots inside the arguments are left as they are.

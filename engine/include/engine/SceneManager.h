@@ -42,6 +42,9 @@ class SceneManager {
   // Builds every registered scene once without waking it, then throws it away; assembly
   // functions log each missing reference. Returns the number of scenes checked.
   int AssembleAllForCheck();
+  // Assembly functions count here each reference they could not set, as they log it.
+  void CountMissingReference() { ++missingReferences_; }
+  int MissingReferences() const { return missingReferences_; }
 
   void EndOfFrame(std::uint64_t frame);  // phase 10: loads become ready, activations swap
 
@@ -50,6 +53,7 @@ class SceneManager {
   std::map<std::string, Assembly> scenes_;
   std::string active_;
   std::shared_ptr<SceneLoadOperation> pending_;
+  int missingReferences_ = 0;
 };
 
 }  // namespace engine

@@ -120,12 +120,16 @@ void DrawNode(GameObject& o, float alpha, Vec2 offset, float scale, DrawList& ou
   if (clip) PopClip(out);
 }
 
+// The live renderers of world objects: everything not on or below a canvas.
+void CollectWorld(const GameObject& o, std::vector<Renderer*>& out) {
+  if (o.IsDestroyed() || !o.ActiveSelf() || o.GetComponent<Canvas>()) return;
+  for (Renderer* r : o.GetComponents<Renderer>()) out.push_back(r);
+  for (std::size_t i = 0; i < o.ChildCount(); ++i) CollectWorld(o.Child(i), out);
+}
+
 void DrawWorld(Engine& engine, DrawList& out) {
   std::vector<Renderer*> renderers;
-  for (auto& root : engine.Roots()) {
-    if (root->IsDestroyed() || root->GetComponent<Canvas>()) continue;
-    for (Renderer* r : root->GetComponentsInChildren<Renderer>()) renderers.push_back(r);
-  }
+  for (auto& root : engine.Roots()) CollectWorld(*root, renderers);
   std::stable_sort(renderers.begin(), renderers.end(), [](Renderer* a, Renderer* b) { return a->sortingOrder < b->sortingOrder; });
   Camera* cam = Camera::Main();
   DrawProjection proj = cam ? cam->Projection() : Camera::DefaultProjection();
@@ -147,14 +151,7 @@ void BuildDrawList(Engine& engine, Vec2 windowSize, DrawList& out) {
 
   PushClip(out, out.canvasMin, out.canvasMax);
   DrawWorld(engine, out);
-  std::vector<std::pair<int, GameObject*>> canvases;
-  for (auto& root : engine.Roots()) {
-    if (root->IsDestroyed() || !root->ActiveSelf()) continue;
-    auto* canvas = root->GetComponent<Canvas>();
-    if (canvas && canvas->IsEnabled()) canvases.emplace_back(canvas->sortingOrder, root.get());
-  }
-  std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& [order, root] : canvases) DrawNode(*root, 1, {}, lb.scale, out);
+  for (Canvas* canvas : Canvas::RootCanvases(engine)) DrawNode(canvas->Owner(), 1, {}, lb.scale, out);
   PopClip(out);
 }
 

@@ -94,16 +94,10 @@ bool PointerInput::IsPressed(int pointerId) const {
 GameObject* PointerInput::Raycast(Vec2 screen) {
   if (!Engine::HasCurrent()) return nullptr;
   if (!Screen::CanvasArea().area.Contains(screen)) return nullptr;  // the bars take no input
-  std::vector<std::pair<int, GameObject*>> canvases;
-  for (auto& root : Engine::Current().Roots()) {
-    if (root->IsDestroyed() || !root->ActiveSelf()) continue;
-    auto* canvas = root->GetComponent<Canvas>();
-    if (canvas && canvas->IsEnabled()) canvases.emplace_back(canvas->sortingOrder, root.get());
-  }
-  std::stable_sort(canvases.begin(), canvases.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<Canvas*> canvases = Canvas::RootCanvases(Engine::Current());
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     GameObject* top = nullptr;
-    Walk(*it->second, screen, top);
+    Walk((*it)->Owner(), screen, top);
     if (top) return top;
   }
   return nullptr;

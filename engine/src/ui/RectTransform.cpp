@@ -38,7 +38,10 @@ void RectTransform::Place(Vec2 anchorAndPivot, Vec2 size, Vec2 position) {
   anchoredPosition_ = position;
 }
 
-bool RectTransform::IsCanvasRoot() const { return !Owner().Parent() && Owner().GetComponent<Canvas>() != nullptr; }
+bool RectTransform::IsCanvasRoot() const {
+  auto* canvas = Owner().GetComponent<Canvas>();
+  return canvas && canvas->IsRootCanvas();
+}
 
 RectTransform* RectTransform::ParentRectTransform() const {
   GameObject* p = Owner().Parent();

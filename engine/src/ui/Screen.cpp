@@ -13,9 +13,7 @@ void Screen::SetSize(Vec2 windowSize) {
   if (!(windowSize.x > 0) || !(windowSize.y > 0)) return;
   Engine& engine = Engine::Current("Screen::SetSize");
   engine.Context().screenSize = windowSize;
-  for (auto& root : engine.Roots())
-    if (!root->IsDestroyed())
-      if (auto* canvas = root->GetComponent<Canvas>()) canvas->Sync();
+  for (Canvas* canvas : Canvas::RootCanvases(engine, true)) canvas->Sync();
 }
 
 Vec2 Screen::Size() { return Engine::CurrentContext("Screen::Size").screenSize; }

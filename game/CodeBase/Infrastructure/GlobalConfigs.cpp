@@ -47,15 +47,17 @@ engine::Prefab ReadTemplate(engine::AssetReader& r, const char* field) {
 
 const GlobalConfigs::Level& GlobalConfigs::LevelAt(int level) const {
   static const Level kNone{};
+  // Callers ask every frame and with stored levels, so each fault is reported once, per index.
   if (levels.empty()) {
-    engine::Log::Error("GlobalConfigs: no levels");
+    engine::Log::ErrorOnce("GlobalConfigs.noLevels:" + AssetName(), "GlobalConfigs: no levels");
     return kNone;
   }
   const int last = static_cast<int>(levels.size()) - 1;
   if (level < 0 || level > last) {
     const int clamped = level < 0 ? 0 : last;
-    engine::Log::Warning(engine::Log::Format("GlobalConfigs: level {0} is outside the {1} levels; using level {2}",
-                                             level, levels.size(), clamped));
+    engine::Log::WarningOnce(engine::Log::Format("GlobalConfigs.level:{0}:{1}", AssetName(), level),
+                             engine::Log::Format("GlobalConfigs: level {0} is outside the {1} levels; using level {2}",
+                                                 level, levels.size(), clamped));
     return levels[static_cast<std::size_t>(clamped)];
   }
   return levels[static_cast<std::size_t>(level)];

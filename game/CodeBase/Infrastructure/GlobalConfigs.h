@@ -31,7 +31,8 @@ class GlobalConfigs : public engine::DataAsset {
   engine::Prefab moneyEffect;
   engine::Prefab coinsEffect;
 
-  // The entry of a level; an index outside the list is clamped into it, with a warning.
+  // The entry of a level; an index outside the list is clamped into it, with a warning once
+  // per distinct index.
   const Level& LevelAt(int level) const;
   // The first entry of `prices` for the kind, or nullptr.
   const Price* FindPrice(PriceType type) const;

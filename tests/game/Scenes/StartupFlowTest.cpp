@@ -37,7 +37,8 @@ int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
     EXPECT_TRUE(e.Scenes().LoadImmediately(Scenes::kStartup));
     while (e.Frame().realNow < 2.0) e.Step(0.016);
     EXPECT_EQ(e.Scenes().ActiveScene(), Scenes::kHome);
-    EXPECT_NE(e.Find("HomeCanvas/Room"), nullptr);
+    EXPECT_NE(e.Find("UI"), nullptr);
+    EXPECT_NE(e.Find("World/Camera"), nullptr);
     auto* curtain = e.Find("LoadingCurtain/Curtain");
     EXPECT_TRUE(curtain && !curtain->ActiveInHierarchy());
     CodeBase::Bootstrap* root = CodeBase::Bootstrap::Instance();
@@ -62,8 +63,10 @@ TEST(StartupFlow, ShippedScenesAssembleWithoutMissingReferences) {
   ASSERT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  EXPECT_TRUE(e.Roots().empty()) << "the check leaves nothing behind";
 }
 
 // A first run leaves exactly the new record under "progress"; the next run reads it back.

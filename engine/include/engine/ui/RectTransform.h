@@ -40,6 +40,7 @@ class RectTransform : public Component, public LocalPositionHook {
   Vec2 Size() const;
   // Size from the anchors and sizeDelta alone, before this object's own layout group fits it.
   Vec2 AnchoredSize() const;
+  // On a root canvas: the rectangle is the screen's, whatever the parents' transforms.
   bool IsCanvasRoot() const;
   // [0] bottom-left, [1] top-left, [2] top-right, [3] bottom-right, in world space (screen pixels
   // on an overlay canvas).
@@ -51,6 +52,7 @@ class RectTransform : public Component, public LocalPositionHook {
   // LocalPositionHook
   Vec3 ResolveLocalPosition() const override;
   void AssignLocalPosition(Vec3 local) override;
+  bool IgnoresParentTransform() const override { return IsCanvasRoot(); }
 
   void OnAttach() override;
 

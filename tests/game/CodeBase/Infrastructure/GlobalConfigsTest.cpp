@@ -142,16 +142,31 @@ TEST(GlobalConfigsTest, OutOfRangeValuesOnlyWarn) {
   EXPECT_EQ(result.assets->First<GlobalConfigs>()->viewsToMoney, 5) << "kept as authored";
 }
 
-TEST(GlobalConfigsTest, LevelAtClampsIntoTheListAndWarns) {
+TEST(GlobalConfigsTest, LevelAtClampsIntoTheListAndWarnsOncePerIndex) {
   GlobalConfigs c;
   c.levels = {{100, 1.0f}, {300, 1.5f}, {600, 2.0f}};
   engine::LogCapture log;
+  engine::Log::ResetOnce();
   EXPECT_FLOAT_EQ(c.LevelAt(1).scoreFactor, 1.5f);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
   EXPECT_EQ(c.LevelAt(-1).requiredSubscribers, 100);
   EXPECT_EQ(c.LevelAt(3).requiredSubscribers, 600);
   EXPECT_EQ(c.LevelAt(std::numeric_limits<int>::max()).requiredSubscribers, 600);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
+  // A stored level asked for every frame: the clamp holds, the log stays quiet.
+  for (int frame = 0; frame < 100; ++frame) {
+    EXPECT_EQ(c.LevelAt(3).requiredSubscribers, 600);
+    EXPECT_EQ(c.LevelAt(-1).requiredSubscribers, 100);
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
+  EXPECT_EQ(c.LevelAt(4).requiredSubscribers, 600);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "level 4 is outside the 3 levels; using level 2"));
+
+  GlobalConfigs empty;
+  EXPECT_EQ(empty.LevelAt(0).requiredSubscribers, 0);
+  EXPECT_EQ(empty.LevelAt(5).requiredSubscribers, 0);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "GlobalConfigs: no levels"));
 }
 
 // The authored curve: enough levels, a factor growing from 1, and level bars that never shrink.

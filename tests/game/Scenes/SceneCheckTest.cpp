@@ -1,0 +1,37 @@
+// Scene assembly reports each reference it cannot set in one form, and counts it.
+#include <gtest/gtest.h>
+
+#include "Scenes/SceneCheck.h"
+#include "Scenes/SceneNames.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace {
+
+TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
+  engine::Engine e;  // with no data assets loaded: the start-up scene lacks two
+  Scenes::RegisterAll();
+  engine::LogCapture log;
+  EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 2);
+  std::vector<std::string> warnings;
+  for (const engine::LogLine& l : log.Lines())
+    if (l.level == engine::LogLevel::Warning) warnings.push_back(l.text);
+  const std::vector<std::string> expected{
+      "Scene Startup: Bootstrap: _globalConfigs is missing: no Data/GlobalConfigs asset is loaded",
+      "Scene Startup: Bootstrap/AudioPooler: clips is missing: no Audio/AudioPoolerData asset is loaded; the game is "
+      "silent",
+  };
+  EXPECT_EQ(warnings, expected);
+
+  Scenes::SceneCheck check("Home");
+  engine::GameObject& slot = engine::GameObject::Create("Slot", &engine::GameObject::Create("Room", &engine::GameObject::Create("World")));
+  const int* none = nullptr;
+  const int value = 1;
+  EXPECT_FALSE(check.Require(none, slot, "_item"));
+  EXPECT_TRUE(check.Require(&value, slot, "_item"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
+  EXPECT_EQ(e.Scenes().MissingReferences(), 3);
+}
+
+}  // namespace

@@ -117,7 +117,7 @@ CodeBase::BoosterPanel& BuildPanel(RectTransform& ui) {
 
 }  // namespace
 
-BoosterUi BuildBoosterUi(RectTransform& ui, const engine::AssetDatabase& data) {
+BoosterUi BuildBoosterUi(RectTransform& ui, const engine::AssetDatabase& data, const SceneCheck& check) {
   BoosterUi out;
   out.giver = &BuildGiver(ui);
   out.panel = &BuildPanel(ui);
@@ -125,6 +125,10 @@ BoosterUi BuildBoosterUi(RectTransform& ui, const engine::AssetDatabase& data) {
   out.giver->_configs = data.First<CodeBase::BoosterConfigs>();
   out.giver->_consumableBoosters = data.All<CodeBase::ConsumableBoosterData>();
   out.giver->_continiousBoosters = data.All<CodeBase::ContiniousBoosterData>();
+  engine::GameObject& giver = out.giver->Owner();
+  check.Require(out.giver->_configs, giver, "_configs", "no Data/Boosters/Configs asset; no booster is offered");
+  if (out.giver->_consumableBoosters.empty() && out.giver->_continiousBoosters.empty())
+    check.Missing(giver, "_consumableBoosters", "no booster assets; no booster is offered");
   return out;
 }
 

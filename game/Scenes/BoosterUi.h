@@ -4,6 +4,7 @@
 // `BoosterOffer`, the modal offer panel, hidden until an offer is opened.
 #include "CodeBase/Gameplay/Boosters/BoosterGiverView.h"
 #include "CodeBase/Gameplay/Boosters/BoosterPanel.h"
+#include "Scenes/SceneCheck.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,7 +16,8 @@ struct BoosterUi {
 };
 
 // Builds both under `ui` (the scene's canvas). The giver's schedule and boosters come from
-// `data`: its booster settings and every one-off and timed booster asset, in file order.
-BoosterUi BuildBoosterUi(engine::ui::RectTransform& ui, const engine::AssetDatabase& data);
+// `data`: its booster settings and every one-off and timed booster asset, in file order; what is
+// missing is reported through `check` (without settings the giver offers nothing).
+BoosterUi BuildBoosterUi(engine::ui::RectTransform& ui, const engine::AssetDatabase& data, const SceneCheck& check);
 
 }  // namespace Scenes

@@ -1,18 +1,22 @@
 // The start-up scene: the service root with every long-lived service below its object, so all
 // of them survive the scene changes, and the loading curtain on its own canvas above everything.
-// Panels of the service root sit under `Bootstrap` on canvases of their own, drawn above the
+// The settings and credits panels sit under `Bootstrap` on canvases of their own, drawn above the
 // content scenes and below the curtain.
 #include "CodeBase/Infrastructure/AdController.h"
 #include "CodeBase/Infrastructure/AnalyticsService.h"
 #include "CodeBase/Infrastructure/AudioPooler.h"
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/Bootstrap.h"
+#include "CodeBase/Infrastructure/GameData.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "CodeBase/Infrastructure/NotificationSender.h"
 #include "CodeBase/Infrastructure/SceneLoader.h"
+#include "CodeBase/Menu/AboutAuthorsView.h"
+#include "CodeBase/Menu/SettingsView.h"
 #include "Scenes/CanvasOrder.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
+#include "Scenes/ServicePanels.h"
 #include "engine/AppOptions.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
@@ -40,7 +44,7 @@ engine::ui::CanvasGroup& BuildCurtain() {
 
 // The audio service with its two music players and its sound player, all on the game's mixer.
 CodeBase::AudioPooler& BuildAudioPooler(engine::GameObject& parent, const SceneCheck& check) {
-  static const engine::AudioClipLoader clips(BLOGGER_ASSETS_DIR);
+  const engine::AudioClipLoader clips(CodeBase::AssetsRoot().string());
   engine::AudioMixer& mixer = engine::AudioMixer::Main();
   auto& obj = engine::GameObject::Create("AudioPooler", &parent);
   auto& pooler = obj.AddComponent<CodeBase::AudioPooler>();
@@ -53,7 +57,7 @@ CodeBase::AudioPooler& BuildAudioPooler(engine::GameObject& parent, const SceneC
   pooler._musicA = player("MusicA", engine::AudioGroup::Music);
   pooler._musicB = player("MusicB", engine::AudioGroup::Music);
   pooler._soundSource = player("Sounds", engine::AudioGroup::Sounds);
-  pooler.SetClipLoader(&clips);
+  pooler.SetClipLoader(clips);
   const auto* data = engine::AssetDatabase::Shared().First<CodeBase::AudioPoolerData>();
   if (check.Require(data, obj, "clips", "no Audio/AudioPoolerData asset is loaded; the game is silent"))
     data->ApplyTo(pooler, clips);
@@ -90,7 +94,8 @@ void BuildStartupScene(const SceneCheck& check) {
                                    {"Notifications", "ReturnGameText"}});
   bootstrap._notificationSender = &sender;
   bootstrap._audioPooler = &BuildAudioPooler(root, check);
-  // No settings or credits panel is placed under the root: it warns about each and goes on.
+  bootstrap._settingsView = &BuildSettingsPanel(root);
+  bootstrap._aboutAuthorsView = &BuildCreditsPanel(root);
 }
 
 }  // namespace Scenes

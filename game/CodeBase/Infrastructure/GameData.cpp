@@ -10,6 +10,8 @@
 #include "CodeBase/QTE/Configs/ForceSliderConfig.h"
 #include "CodeBase/QTE/Configs/RadialSliderConfig.h"
 #include "CodeBase/QTE/Configs/VerticalSliderConfig.h"
+#include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
+#include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/localisation/Localization.h"
 #include "engine/ui/SpriteRegistry.h"
@@ -23,6 +25,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<GlobalConfigs>("Data/GlobalConfigs");
   loader.Require("Data/GlobalConfigs");
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
+  loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
   loader.RegisterKind<BoosterConfigs>(BoosterConfigs::kKind);
@@ -45,7 +48,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
 }
 
 std::vector<std::string> LoadGameData(const std::filesystem::path& dir) {
-  LoadSprites();
+  const bool spritesLoaded = LoadSprites();
   // Localised names are checked against the shared string tables once the platform loaded them;
   // before that (tools, tests) against the locales beside the data folder, read for the check alone.
   engine::Localization ownStrings;
@@ -61,6 +64,7 @@ std::vector<std::string> LoadGameData(const std::filesystem::path& dir) {
   ConfigureDataLoader(loader, *strings);
   engine::AssetLoadResult result = loader.LoadDirectory(dir);
   result.errors.insert(result.errors.end(), localeErrors.begin(), localeErrors.end());
+  if (!spritesLoaded) result.errors.push_back((AssetsRoot() / "sprites" / "sprites.json").string() + ": the sprite list has errors");
   if (result.Ok()) engine::AssetDatabase::SetShared(result.assets);
   return result.errors;
 }
@@ -68,9 +72,14 @@ std::vector<std::string> LoadGameData(const std::filesystem::path& dir) {
 bool LoadSprites() {
   engine::ui::SpriteRegistry& sprites = engine::ui::SpriteRegistry::Shared();
   if (!sprites.All().empty()) return true;
-  return sprites.LoadDirectory((std::filesystem::path(BLOGGER_ASSETS_DIR) / "sprites").string());
+  return sprites.LoadDirectory((AssetsRoot() / "sprites").string());
 }
 
-std::filesystem::path DefaultDataDirectory() { return std::filesystem::path(BLOGGER_ASSETS_DIR) / "data"; }
+std::filesystem::path AssetsRoot() {
+  const std::string chosen = engine::Engine::HasCurrent() ? engine::AppOptions::Current().assetsDir : std::string();
+  return chosen.empty() ? std::filesystem::path(BLOGGER_ASSETS_DIR) : std::filesystem::path(chosen);
+}
+
+std::filesystem::path DefaultDataDirectory() { return AssetsRoot() / "data"; }
 
 }  // namespace CodeBase

@@ -51,9 +51,9 @@ void BoosterGiverView::Construct(Counter& money, Counter& coins, CounterView& mo
   _subscribersView = &subscribersView;
   CalculateLevelFactor(subscribersView.Level());
   engine::Ref<BoosterGiverView> self(this);
-  Bag().Add(subscribersView.onBarFill.Subscribe([self](int level) {
+  levelUps_ = subscribersView.onBarFill.Subscribe([self](int level) {
     if (BoosterGiverView* g = self.Get()) g->CalculateLevelFactor(level);
-  }));
+  });
   if (BoosterPanel* panel = _boosterPanel.Get())
     panel->Construct(subscribersView);
   else

@@ -95,6 +95,7 @@ class BoosterGiverView : public UI_Panel {
   engine::Ref<SpawnCountersEffectSystem> _effectSystem;
   engine::Ref<SubscribersView> _subscribersView;
   float _levelFactor = 0;
+  engine::Subscription levelUps_;  // replaced by each Construct
 };
 
 }  // namespace CodeBase

@@ -22,19 +22,19 @@ void BoosterPanel::Construct(SubscribersView& subscribersView) {
   _subscribersView = &subscribersView;
   CalculateLevelFactor(subscribersView.Level());
   engine::Ref<BoosterPanel> self(this);
-  Bag().Add(subscribersView.onBarFill.Subscribe([self](int level) {
+  levelUps_ = subscribersView.onBarFill.Subscribe([self](int level) {
     if (BoosterPanel* p = self.Get()) p->CalculateLevelFactor(level);
-  }));
+  });
   if (engine::ui::Button* claim = _claimButton.Get())
-    Bag().Add(claim->onClick.Subscribe([self] {
+    claimClicks_ = claim->onClick.Subscribe([self] {
       if (BoosterPanel* p = self.Get()) p->Claim();
-    }));
+    });
   else
     engine::Log::Warning("BoosterPanel: no _claimButton");
   if (engine::ui::Button* refuse = _refuseButton.Get())
-    Bag().Add(refuse->onClick.Subscribe([self] {
+    refuseClicks_ = refuse->onClick.Subscribe([self] {
       if (BoosterPanel* p = self.Get()) p->Refuse();
-    }));
+    });
   else
     engine::Log::Warning("BoosterPanel: no _refuseButton");
 }

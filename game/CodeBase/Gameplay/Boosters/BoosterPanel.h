@@ -55,6 +55,8 @@ class BoosterPanel : public engine::Component {
   std::function<void()> onClaim;
   std::function<void()> onRefuse;
   std::function<bool()> canClaim_;
+  // Replaced by each Construct, so a second one binds nothing twice.
+  engine::Subscription levelUps_, claimClicks_, refuseClicks_;
 };
 
 }  // namespace CodeBase

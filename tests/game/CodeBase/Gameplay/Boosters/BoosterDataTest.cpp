@@ -5,6 +5,7 @@
 #include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
 #include "CodeBase/Infrastructure/GameData.h"
 #include "Lines.h"
+#include "Scenes/BoosterUi.h"
 #include "Scenes/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -81,4 +82,26 @@ TEST(BoosterData, MalformedBoostersNameFileAndField) {
   EXPECT_NE(errors.find("Boosters/Broken.json: boosterItem"), std::string::npos) << errors;
   EXPECT_NE(Joined(result.warnings).find("Boosters/Broken.json: boosterDuration"), std::string::npos)
       << "below its editor range";
+}
+
+TEST(BoosterData, SceneTakesTheShippedBoostersAndReportsWhatIsMissing) {
+  engine::Engine e;
+  Scenes::RegisterAll();
+  auto& ui = engine::ui::RectTransform::Create("UI");
+  {
+    engine::LogCapture log;
+    Scenes::BuildBoosterUi(ui, engine::AssetDatabase::Shared(), Scenes::SceneCheck("Home"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: UI/Boosters: _configs is missing")) << "no data loaded";
+  }
+  ASSERT_TRUE(LoadGameData(DefaultDataDirectory()).empty());
+  auto& ui2 = engine::ui::RectTransform::Create("UI2");
+  engine::LogCapture log;
+  Scenes::BoosterUi built = Scenes::BuildBoosterUi(ui2, engine::AssetDatabase::Shared(), Scenes::SceneCheck("Home"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  EXPECT_NE(built.giver->_configs, nullptr);
+  EXPECT_EQ(built.giver->_consumableBoosters.size(), 2u);
+  EXPECT_EQ(built.giver->_continiousBoosters.size(), 3u);
+  for (const char* path : {"UI2/Boosters/Offers", "UI2/Boosters/Active", "UI2/BoosterOffer/Claim", "UI2/BoosterOffer/Refuse"})
+    EXPECT_NE(e.Find(path), nullptr) << path;
+  EXPECT_FALSE(built.panel->Owner().ActiveSelf()) << "hidden until an offer is opened";
 }

@@ -42,7 +42,8 @@ class BoosterFixture : public ::testing::Test {
   void Rebuild() {
     if (giver) engine::Destroy(&giver->Owner());
     if (panel) engine::Destroy(&panel->Owner());
-    Scenes::BoosterUi built = Scenes::BuildBoosterUi(*ui, engine::AssetDatabase::Shared());
+    engine::LogCapture quiet;  // the test sets the giver's data itself
+    Scenes::BoosterUi built = Scenes::BuildBoosterUi(*ui, engine::AssetDatabase::Shared(), Scenes::SceneCheck("Test"));
     giver = built.giver;
     panel = built.panel;
     giver->_configs = &configs;

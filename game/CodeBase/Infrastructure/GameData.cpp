@@ -1,5 +1,7 @@
 #include "CodeBase/Infrastructure/GameData.h"
 
+#include "CodeBase/Fishing/FishData.h"
+#include "CodeBase/Fishing/FishModelPrefabs.h"
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
@@ -18,6 +20,8 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
+  loader.RegisterKind<FishData>(FishData::kKind);
+  for (engine::Prefab& model : FishModelPrefabs()) loader.AddPrefab(std::move(model));
   // Sprites are named by the registry, which is loaded before the data (LoadGameData).
   loader.AddNameSet("sprite", [](std::string_view name) {
     return engine::ui::SpriteRegistry::Shared().Find(name) != nullptr;

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   platform::DesktopServices services;
   std::vector<std::string> errors;
   if (!services.Open(app.assetsDir, app.dataDir, &errors)) {
-    for (const std::string& e : errors) std::fprintf(stderr, "blogger: %s\n", e.c_str());
+    for (const std::string& e : errors) std::fprintf(stderr, "blogger: %s\n", engine::Log::Printable(e).c_str());
     return 1;
   }
 
@@ -38,9 +38,7 @@ int main(int argc, char** argv) {
 
   Scenes::RegisterAll();
   // Every problem of the data assets is logged; any one stops start-up.
-  const auto dataDir = app.assetsDir.empty() ? CodeBase::DefaultDataDirectory()
-                                             : std::filesystem::path(app.assetsDir) / "data";
-  if (!CodeBase::LoadGameData(dataDir).empty()) {
+  if (!CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty()) {
     std::fputs("blogger: the game's data assets have errors (see above)\n", stderr);
     return 1;
   }

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libstb-dev
+  nlohmann-json3-dev libvorbis-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   fonts-dejavu-core
   xvfb xauth

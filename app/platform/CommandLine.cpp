@@ -7,6 +7,8 @@ namespace platform {
 
 namespace {
 
+constexpr double kMinFixedStep = 1e-4;
+
 bool ParseDouble(const std::string& s, double& out) {
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, out);
@@ -23,7 +25,8 @@ bool ParseStep(const std::string& s, double& out) {
     if (!ParseDouble(s.substr(0, slash), num) || !ParseDouble(s.substr(slash + 1), den) || den == 0) return false;
     out = num / den;
   }
-  return std::isfinite(out) && out > 0 && out <= 1;
+  // Below a tenth of a millisecond a script's wait would take millions of frames per second.
+  return std::isfinite(out) && out >= kMinFixedStep && out <= 1;
 }
 
 }  // namespace
@@ -78,7 +81,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args, CommandLine& 
     } else if (a == "--fixed-step") {
       if (!value(v)) return ParseResult::Error;
       if (!ParseStep(v, fixedStep)) {
-        error = "--fixed-step needs seconds above 0 and at most 1, such as 0.02 or 1/60; got \"" + v + "\"";
+        error = "--fixed-step needs seconds from 0.0001 to 1, such as 0.02 or 1/60; got \"" + v + "\"";
         return ParseResult::Error;
       }
       fixedGiven = true;

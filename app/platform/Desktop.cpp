@@ -32,6 +32,19 @@ std::string AssetsDir() {
   return BLOGGER_ASSETS_DIR;
 }
 
+constexpr const char* kNoSuchDirectory = "no such directory";
+
+// Empty when `dir` is a directory that can be looked into, else why not. Never throws: a name
+// too long, a loop of links or a folder the user may not enter is a message, not an abort.
+std::string DirectoryProblem(const std::string& dir) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(dir, ec);
+  if (status.type() == std::filesystem::file_type::not_found) return kNoSuchDirectory;
+  if (ec) return ec.message();
+  if (!std::filesystem::is_directory(status)) return "not a directory";
+  return {};
+}
+
 }  // namespace
 
 Desktop::Desktop(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
@@ -83,11 +96,17 @@ bool Desktop::Open(std::string& error) {
   }
   std::error_code ec;
   std::filesystem::create_directories(app.dataDir, ec);
-  if (!std::filesystem::is_directory(app.dataDir)) {
-    error = "the data directory " + app.dataDir + " cannot be created: " + ec.message();
+  if (std::string problem = DirectoryProblem(app.dataDir); !problem.empty()) {
+    // When nothing is there, the failed creation says why.
+    if (ec && problem == kNoSuchDirectory) problem = ec.message();
+    error = "the data directory " + app.dataDir + " cannot be used: " + problem;
     return false;
   }
   app.assetsDir = AssetsDir();
+  if (std::string problem = DirectoryProblem(app.assetsDir); !problem.empty()) {
+    error = "the assets folder " + app.assetsDir + " cannot be used: " + problem;
+    return false;
+  }
 
   window_ = SDL_CreateWindow("Blogger", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
@@ -139,16 +158,20 @@ bool Desktop::Attach(engine::Engine& engine, std::string& error) {
     engine::Log::Debug("Random seed " + std::to_string(seed));
   }
 
+  // An assets folder without a sprite list (a test's locales, say) draws without sprites; the
+  // game itself stops at its data load when the list is missing.
   const std::string spritesDir = app.assetsDir + "/sprites";
-  if (std::filesystem::exists(spritesDir + "/sprites.json") && !run.sprites.LoadDirectory(spritesDir)) {
+  std::error_code listEc;
+  const auto listStatus = std::filesystem::symlink_status(spritesDir + "/sprites.json", listEc);
+  if (listStatus.type() != std::filesystem::file_type::not_found && !run.sprites.LoadDirectory(spritesDir)) {
     error = "the sprite list in " + spritesDir + " has errors (see above)";
     return false;
   }
   std::vector<std::string> errors;
   engine::Localization& loc = run.ActiveLocalization();
   if (!loc.LoadDirectory(app.assetsDir + "/locales", &errors)) {
-    error = "the locales have errors:";
-    for (const std::string& e : errors) error += "\n  " + e;
+    for (const std::string& e : errors) engine::Log::Error(e);
+    error = "the locales have errors (see above)";
     return false;
   }
   loc.SetSelectedLocale(loc.ChooseInitialLocale(app.locale, PreferredLocales()));
@@ -289,7 +312,7 @@ int Desktop::Run() {
     std::string error;
     bool unreadable = false;
     if (!LoadScript(*commandLine_.script, script, error, unreadable)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
+      std::fprintf(stderr, "%s\n", engine::Log::Printable(error).c_str());
       code = unreadable ? 2 : ScriptRunner::kFailed;
     } else {
       ScriptRunner runner(*engine_, *this);

@@ -1,6 +1,8 @@
 #include "platform/Launch.h"
 
 #include <cstdio>
+
+#include "engine/Log.h"
 #include <string>
 #include <vector>
 
@@ -12,7 +14,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& out) {
   switch (ParseCommandLine(args, out, error)) {
     case ParseResult::Help: std::fputs(UsageText(), stdout); return 0;
     case ParseResult::Error:
-      std::fprintf(stderr, "blogger: %s\n%s", error.c_str(), UsageText());
+      std::fprintf(stderr, "blogger: %s\n%s", engine::Log::Printable(error).c_str(), UsageText());
       return 2;
     case ParseResult::Run: break;
   }
@@ -23,7 +25,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& out) {
 std::optional<int> AttachDesktop(Desktop& desktop, engine::Engine& engine) {
   std::string error;
   if (!desktop.Attach(engine, error)) {
-    std::fprintf(stderr, "blogger: %s\n", error.c_str());
+    std::fprintf(stderr, "blogger: %s\n", engine::Log::Printable(error).c_str());
     return 1;
   }
   return std::nullopt;
@@ -35,7 +37,7 @@ std::optional<int> OpenDesktop(int argc, char** argv, std::unique_ptr<Desktop>& 
   out = std::make_unique<Desktop>(std::move(commandLine));
   std::string error;
   if (!out->Open(error)) {
-    std::fprintf(stderr, "blogger: %s\n", error.c_str());
+    std::fprintf(stderr, "blogger: %s\n", engine::Log::Printable(error).c_str());
     return 1;
   }
   return std::nullopt;

@@ -1,16 +1,20 @@
 #include "platform/Script.h"
 
+#include "engine/FileRead.h"
+
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace platform {
 
 namespace {
 
 using Kind = ScriptCommand::Kind;
+
+constexpr std::size_t kMaxScriptBytes = 16u * 1024u * 1024u;
+// A wait or a drag longer than a day of game time is a typing error, and would run for hours.
+constexpr double kMaxScriptSeconds = 86400;
 
 struct Syntax {
   Kind kind;
@@ -92,14 +96,16 @@ bool ParseScript(std::string_view source, const std::string& file, Script& out, 
     }
     switch (cmd.kind) {
       case Kind::Wait:
-        if (cmd.numbers[0] < 0) return fail("wait needs seconds of 0 or more");
+        if (cmd.numbers[0] < 0 || cmd.numbers[0] > kMaxScriptSeconds)
+          return fail("wait needs seconds from 0 to 86400 (a day)");
         break;
       case Kind::Frames:
         if (cmd.numbers[0] < 0 || cmd.numbers[0] != std::floor(cmd.numbers[0]) || cmd.numbers[0] > 1e7)
           return fail("frames needs a whole number of frames");
         break;
       case Kind::Drag:
-        if (cmd.numbers[4] < 0) return fail("drag needs seconds of 0 or more");
+        if (cmd.numbers[4] < 0 || cmd.numbers[4] > kMaxScriptSeconds)
+          return fail("drag needs seconds from 0 to 86400 (a day)");
         break;
       case Kind::Click:
       case Kind::ExpectActive: {
@@ -143,15 +149,13 @@ bool ParseScript(std::string_view source, const std::string& file, Script& out, 
 
 bool LoadScript(const std::string& file, Script& out, std::string& error, bool& unreadable) {
   unreadable = false;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  engine::FileReadResult read = engine::ReadRegularFile(file, kMaxScriptBytes);
+  if (!read.ok) {
     unreadable = true;
-    error = file + ": cannot be read";
+    error = file + ": cannot be read (" + read.error + ")";
     return false;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return ParseScript(buffer.str(), file, out, error);
+  return ParseScript(read.bytes, file, out, error);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -29,7 +30,7 @@ int ScriptRunner::Run(const Script& script) {
     std::string reason = Execute(cmd);
     if (!reason.empty()) {
       error_ = script.file + ":" + std::to_string(cmd.line) + ": " + reason;
-      std::fprintf(stderr, "%s\n", error_.c_str());
+      std::fprintf(stderr, "%s\n", engine::Log::Printable(error_).c_str());
       return kFailed;
     }
     if (quit_) break;

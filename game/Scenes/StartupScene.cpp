@@ -7,6 +7,7 @@
 #include "CodeBase/Infrastructure/AudioPooler.h"
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/Bootstrap.h"
+#include "CodeBase/Infrastructure/GameData.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "CodeBase/Infrastructure/NotificationSender.h"
 #include "CodeBase/Infrastructure/SceneLoader.h"
@@ -40,7 +41,7 @@ engine::ui::CanvasGroup& BuildCurtain() {
 
 // The audio service with its two music players and its sound player, all on the game's mixer.
 CodeBase::AudioPooler& BuildAudioPooler(engine::GameObject& parent, const SceneCheck& check) {
-  static const engine::AudioClipLoader clips(BLOGGER_ASSETS_DIR);
+  const engine::AudioClipLoader clips(CodeBase::AssetsRoot().string());
   engine::AudioMixer& mixer = engine::AudioMixer::Main();
   auto& obj = engine::GameObject::Create("AudioPooler", &parent);
   auto& pooler = obj.AddComponent<CodeBase::AudioPooler>();
@@ -53,7 +54,7 @@ CodeBase::AudioPooler& BuildAudioPooler(engine::GameObject& parent, const SceneC
   pooler._musicA = player("MusicA", engine::AudioGroup::Music);
   pooler._musicB = player("MusicB", engine::AudioGroup::Music);
   pooler._soundSource = player("Sounds", engine::AudioGroup::Sounds);
-  pooler.SetClipLoader(&clips);
+  pooler.SetClipLoader(clips);
   const auto* data = engine::AssetDatabase::Shared().First<CodeBase::AudioPoolerData>();
   if (check.Require(data, obj, "clips", "no Audio/AudioPoolerData asset is loaded; the game is silent"))
     data->ApplyTo(pooler, clips);

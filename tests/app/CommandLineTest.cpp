@@ -40,6 +40,7 @@ TEST(CommandLine, ClockChoice) {
       {{"--headless", "--real-time"}, true, 1.0 / 60.0},
       {{"--fixed-step", "0.02"}, false, 0.02},
       {{"--headless", "--fixed-step", "1/30"}, false, 1.0 / 30.0},
+      {{"--fixed-step", "0.0001"}, false, 1e-4},  // the shortest step
       {{}, true, 1.0 / 60.0},
   };
   for (const Case& c : cases) {
@@ -59,6 +60,8 @@ TEST(CommandLine, HelpAndBadArguments) {
       {"--bogus"},          {"--seed"},           {"--seed", "-1"},          {"--seed", "12x"},
       {"--fixed-step", "0"}, {"--fixed-step", "nan"}, {"--fixed-step", "1/0"}, {"--log-level", "info"},
       {"--data-dir", ""},   {"--real-time", "--fixed-step", "0.1"}, {"headless"},
+      // Steps so short that a script's wait would never end.
+      {"--fixed-step", "1e-300"}, {"--fixed-step", "0.00009"}, {"--fixed-step", "1/1000000"},
   };
   for (const auto& args : bad) {
     platform::CommandLine c;

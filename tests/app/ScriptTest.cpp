@@ -42,7 +42,12 @@ TEST(Script, AMalformedLineNamesFileAndLine) {
       {"wait\n", "s.txt:1: wait needs 1 number(s)"},
       {"quit\nfly 1\n", "s.txt:2: unknown command \"fly\""},
       {"frames 1.5", "s.txt:1: frames needs a whole number of frames"},
-      {"wait -1", "s.txt:1: wait needs seconds of 0 or more"},
+      {"wait -1", "s.txt:1: wait needs seconds from 0 to 86400 (a day)"},
+      // Longer than a day of game time would run for hours, or for ever.
+      {"wait 86400.5", "s.txt:1: wait needs seconds from 0 to 86400 (a day)"},
+      {"wait 1e300", "s.txt:1: wait needs seconds from 0 to 86400 (a day)"},
+      {"drag 0 0 10 10 1e12", "s.txt:1: drag needs seconds from 0 to 86400 (a day)"},
+      {"drag 0 0 10 10 -0.5", "s.txt:1: drag needs seconds from 0 to 86400 (a day)"},
       {"tap 1 nan", "s.txt:1: tap needs 2 number(s)"},
       {"tap 1 2 3", "s.txt:1: unexpected \"3\" after tap"},
       {"click", "s.txt:1: click needs a PATH"},

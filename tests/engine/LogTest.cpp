@@ -43,3 +43,24 @@ TEST(LogTest, OnceKeysAndLevelFilter) {
   EXPECT_FALSE(cap.Contains(LogLevel::Warning, "hidden"));
   EXPECT_TRUE(cap.Contains(LogLevel::Error, "shown"));
 }
+
+TEST(LogTest, ControlBytesReachNoSinkRaw) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"unknown \x1b[31mred\x1b[0m", "unknown \\x1b[31mred\\x1b[0m"},  // a terminal colour escape
+      {"two\nlines\r\tand\x7f", "two\\nlines\\r\\tand\\x7f"},           // a forged second log line
+      {std::string("nul\0byte", 8), "nul\\x00byte"},
+      {"c1 \xc2\x9b" "2J csi", "c1 \\xc2\\x9b2J csi"},             // the one-character CSI, as UTF-8
+      {"raw \x9b" "2J", "raw \\x9b2J"},                                 // and as a lone byte
+      {"cut \xd0", "cut \\xd0"},                                        // a sequence cut short
+      {"overlong \xc0\xaf", "overlong \\xc0\\xaf"},
+      {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
+      {"Рыба \xc2\xa0\xF0\x9F\x8E\xA3 \\x1b", "Рыба \xc2\xa0\xF0\x9F\x8E\xA3 \\x1b"},  // text stays as it is
+  };
+  for (const auto& [raw, shown] : cases) {
+    EXPECT_EQ(Log::Printable(raw), shown) << shown;
+    LogCapture cap;
+    Log::Error(raw);
+    ASSERT_EQ(cap.Lines().size(), 1u);
+    EXPECT_EQ(cap.Lines()[0].text, shown);
+  }
+}

@@ -1,27 +1,27 @@
 #include "platform/services/AdsConfig.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 
 namespace platform {
+
+namespace {
+constexpr std::size_t kMaxConfigBytes = 1024u * 1024u;
+}  // namespace
 
 std::optional<AdsConfig> AdsConfig::Load(const std::filesystem::path& file, std::vector<std::string>* errors) {
   const std::string name = file.string();
   auto fail = [&](const std::string& message) {
     if (errors) errors->push_back(message);
   };
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    fail(name + ": cannot be read");
+  engine::FileReadResult text = engine::ReadRegularFile(file, kMaxConfigBytes);
+  if (!text.ok) {
+    fail(name + ": cannot be read (" + text.error + ")");
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+  nlohmann::json json = nlohmann::json::parse(text.bytes, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     fail(name + ": not a JSON object");
     return std::nullopt;

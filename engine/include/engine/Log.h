@@ -36,6 +36,11 @@ class Log {
   }
   static std::string FormatList(std::string_view templ, const std::vector<std::string>& args);
 
+  // Text from files and scripts may hold terminal escapes or line breaks: every line is passed
+  // through Printable before any sink sees it. Control bytes (C0, DEL, the C1 controls) and bytes
+  // that are not UTF-8 become "\n", "\t", "\r" or "\xNN"; every other character stays as it is.
+  static std::string Printable(std::string_view text);
+
   // Lines below the level go nowhere. The default sink writes "[level] text" to stderr.
   static void SetLevel(LogLevel level);
   static LogLevel Level();

@@ -1,10 +1,9 @@
 #include "engine/assets/AssetLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetCheck.h"
 #include "engine/render/AnimationSetAsset.h"
@@ -16,6 +15,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+constexpr std::size_t kMaxAssetFileBytes = 64u * 1024u * 1024u;
+
 std::string Where(const AssetLoadState& s, const std::string& path) {
   return path.empty() ? s.file + ": " : s.file + ": " + path + ": ";
 }
@@ -166,20 +167,18 @@ AssetLoadResult AssetLoader::LoadDirectory(const fs::path& dir) const {
   std::sort(paths.begin(), paths.end());
 
   std::vector<std::pair<std::string, std::string>> files;
-  std::vector<std::string> unreadable;
+  std::vector<std::pair<std::string, std::string>> unreadable;  // file, reason
   for (auto& p : paths) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    FileReadResult read = ReadRegularFile(p, kMaxAssetFileBytes);
     std::string rel = p.lexically_relative(dir).generic_string();
-    if (!in.good() && !in.eof()) {
-      unreadable.push_back(rel);
+    if (!read.ok) {
+      unreadable.emplace_back(rel, read.error);
       continue;
     }
-    files.emplace_back(rel, std::move(ss).str());
+    files.emplace_back(rel, std::move(read.bytes));
   }
   AssetLoadResult r = LoadTexts(files);
-  for (auto& f : unreadable) FileError(r, f, "cannot read the file");
+  for (auto& [f, why] : unreadable) FileError(r, f, "cannot read the file (" + why + ")");
   if (ec) FileError(r, dir.string(), "cannot list the folder: " + ec.message());
   return r;
 }

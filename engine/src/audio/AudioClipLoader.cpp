@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <future>
+#include <span>
 #include <system_error>
-#include <iterator>
 
 #include "engine/Engine.h"
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioDecode.h"
 
@@ -78,21 +78,21 @@ void AudioClipHandle::Release() {
   state_->handlers.clear();
 }
 
-static DecodeResult ReadClip(const std::string& root, const std::string& key) {
+// `seconds` > 0: only the start of a compressed stream is decoded.
+static DecodeResult ReadClip(const std::string& root, const std::string& key, double seconds = 0) {
   if (!IsSafeKey(key)) return {nullptr, "'" + key + "' is not a clip reference"};
   const std::filesystem::path path = std::filesystem::path(root) / key;
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  std::ifstream in(path, std::ios::binary);
-  if (ec || !in) return {nullptr, path.string() + ": cannot be read"};
-  if (size > kMaxClipFileBytes) return {nullptr, path.string() + ": too large for a clip"};
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  DecodeResult r = DecodeAudio(bytes, key);
+  FileReadResult read = ReadRegularFile(path, kMaxClipFileBytes);
+  if (!read.ok) return {nullptr, path.string() + ": cannot be read (" + read.error + ")"};
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size());
+  DecodeResult r = seconds > 0 ? DecodeAudioStart(bytes, key, seconds) : DecodeAudio(bytes, key);
   if (!r.clip) r.error += " (" + path.string() + ")";
   return r;
 }
 
 DecodeResult AudioClipLoader::LoadClipNow(const std::string& key) const { return ReadClip(root_, key); }
+
+std::string AudioClipLoader::CheckClip(const std::string& key) const { return ReadClip(root_, key, 0.1).error; }
 
 AudioClipLoader::AudioClipLoader(std::string rootDirectory) : root_(std::move(rootDirectory)) {}
 
@@ -116,9 +116,9 @@ AudioClipHandle AudioClipLoader::LoadClipAsync(std::string key) const {
   // next frame, waiting there for the worker if it is not done yet, so it is always that frame.
   auto work = std::make_shared<std::future<DecodeResult>>();
   try {
-    *work = std::async(std::launch::async, ReadClip, root_, key);
+    *work = std::async(std::launch::async, ReadClip, root_, key, 0.0);
   } catch (const std::system_error&) {
-    *work = std::async(std::launch::deferred, ReadClip, root_, key);  // no thread to spare: decode in place
+    *work = std::async(std::launch::deferred, ReadClip, root_, key, 0.0);  // no thread to spare: decode in place
   }
   Engine::Current().Post([state, work] {
     DecodeResult r = work->get();

@@ -104,4 +104,9 @@ DecodeResult DecodeAudio(std::span<const std::uint8_t> bytes, const std::string&
   return Fail(name, "neither a WAV nor an Ogg file");
 }
 
+DecodeResult DecodeAudioStart(std::span<const std::uint8_t> bytes, const std::string& name, double seconds) {
+  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return DecodeOgg(bytes, name, seconds);
+  return DecodeAudio(bytes, name);
+}
+
 }  // namespace engine

@@ -1,12 +1,11 @@
 #include "engine/localisation/Localization.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/RunContext.h"
 #include "engine/localisation/LocalizedText.h"
@@ -14,6 +13,8 @@
 namespace engine {
 
 namespace {
+
+constexpr std::size_t kMaxLocaleBytes = 16u * 1024u * 1024u;
 
 std::string LanguageOf(std::string_view code) {
   std::size_t cut = code.find_first_of("-_");
@@ -23,14 +24,12 @@ std::string LanguageOf(std::string_view code) {
 }
 
 bool ReadJson(const std::filesystem::path& file, nlohmann::json& out, std::vector<std::string>& errors) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    errors.push_back(file.string() + ": cannot be read");
+  FileReadResult read = ReadRegularFile(file, kMaxLocaleBytes);
+  if (!read.ok) {
+    errors.push_back(file.string() + ": cannot be read (" + read.error + ")");
     return false;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  out = nlohmann::json::parse(buffer.str(), nullptr, false);
+  out = nlohmann::json::parse(read.bytes, nullptr, false);
   if (out.is_discarded()) {
     errors.push_back(file.string() + ": not valid JSON");
     return false;

@@ -1,12 +1,13 @@
 #include "engine/ui/SpriteRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/RunContext.h"
 
@@ -15,12 +16,21 @@ namespace engine::ui {
 namespace {
 using nlohmann::json;
 
+constexpr std::size_t kMaxIndexBytes = 4u * 1024u * 1024u;
+// Sprites are rasterised at their size: beyond a few thousand pixels a side the picture takes
+// gigabytes, and the SVG rasteriser fails on it.
+constexpr double kMaxSpritePixels = 4096;
+
+// `count` numbers, each finite and from 0 to the cap (read as doubles, so 1e300 is not
+// silently turned into an infinite float).
 bool ReadNumbers(const json& v, std::size_t count, std::vector<float>& out) {
   if (!v.is_array() || v.size() != count) return false;
   out.clear();
   for (const json& n : v) {
     if (!n.is_number()) return false;
-    out.push_back(n.get<float>());
+    const double d = n.get<double>();
+    if (!std::isfinite(d) || d < 0 || d > kMaxSpritePixels) return false;
+    out.push_back(static_cast<float>(d));
   }
   return true;
 }
@@ -42,12 +52,12 @@ bool SpriteRegistry::LoadDirectory(const std::string& dir) {
   namespace fs = std::filesystem;
   const fs::path file = fs::path(dir) / "sprites.json";
   const std::string where = file.string();
-  std::ifstream in(file);
-  if (!in) {
-    Log::Error(where + ": cannot be read");
+  FileReadResult read = ReadRegularFile(file, kMaxIndexBytes);
+  if (!read.ok) {
+    Log::Error(where + ": cannot be read (" + read.error + ")");
     return false;
   }
-  json doc = json::parse(in, nullptr, false);
+  json doc = json::parse(read.bytes, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     Log::Error(where + ": not a JSON object");
     return false;
@@ -89,19 +99,29 @@ bool SpriteRegistry::LoadDirectory(const std::string& dir) {
       continue;
     }
     info.file = (fs::path(dir) / rp).string();
-    if (!fs::is_regular_file(info.file)) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(info.file, ec);
+    if (status.type() == fs::file_type::not_found) {
       fail(i, "file", "no such file '" + rel + "'");
+      continue;
+    }
+    if (ec) {
+      fail(i, "file", "'" + rel + "' cannot be checked: " + ec.message());
+      continue;
+    }
+    if (!fs::is_regular_file(status)) {
+      fail(i, "file", "'" + rel + "' is not a regular file");
       continue;
     }
     std::vector<float> nums;
     if (!e.contains("size") || !ReadNumbers(e["size"], 2, nums) || !(nums[0] > 0) || !(nums[1] > 0)) {
-      fail(i, "size", "must be two positive numbers");
+      fail(i, "size", "must be two numbers above 0 and at most 4096");
       continue;
     }
     info.size = {nums[0], nums[1]};
     if (e.contains("border")) {
-      if (!ReadNumbers(e["border"], 4, nums) || nums[0] < 0 || nums[1] < 0 || nums[2] < 0 || nums[3] < 0) {
-        fail(i, "border", "must be four numbers >= 0 (left, bottom, right, top)");
+      if (!ReadNumbers(e["border"], 4, nums)) {
+        fail(i, "border", "must be four numbers from 0 to 4096 (left, bottom, right, top)");
         continue;
       }
       info.borderLeft = nums[0];

@@ -49,8 +49,8 @@ class AudioPooler : public engine::Component {
   engine::RoutineHandle _xfadeCo;
   std::optional<MusicType> _currentType;
 
-  // The asset loader the tracks come through (set with the scene).
-  void SetClipLoader(const engine::AudioClipLoader* loader) { loader_ = loader; }
+  // The asset loader the tracks come through (set with the scene); the pooler keeps its own copy.
+  void SetClipLoader(engine::AudioClipLoader loader) { loader_ = std::move(loader); }
 
   engine::AudioMixer* AudioMixer() const { return _audioMixer; }
 
@@ -69,7 +69,7 @@ class AudioPooler : public engine::Component {
   void CacheErase(MusicType type);
   engine::AudioSource* Player(const engine::Ref<engine::AudioSource>& player, const char* field);
 
-  const engine::AudioClipLoader* loader_ = nullptr;
+  std::optional<engine::AudioClipLoader> loader_;
   std::optional<MusicType> requested_;  // the track of the newest cross-fade started
 };
 

@@ -1,5 +1,6 @@
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 
+#include "CodeBase/Infrastructure/GameData.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetReader.h"
 
@@ -16,11 +17,13 @@ const std::initializer_list<std::string_view> kMusicNames = {"Loading", "Spaghet
 
 std::string_view NameOf(std::initializer_list<std::string_view> names, int i) { return *(names.begin() + i); }
 
-// A clip name must be a readable reference below assets/.
+// A clip name must be a readable reference below the run's assets root, of a file the decoder
+// takes: a damaged clip stops start-up here instead of playing as silence (or worse) later.
 void CheckClip(engine::AssetReader& r, std::string_view field, const std::string& name) {
-  static const engine::AudioClipLoader shipped(BLOGGER_ASSETS_DIR);
+  const engine::AudioClipLoader clips(AssetsRoot().string());
   if (name.empty()) r.Error(field, "missing (the name of an audio clip)");
-  else if (!shipped.IsValidKey(name)) r.Error(field, "no audio clip named \"" + name + "\"");
+  else if (!clips.IsValidKey(name)) r.Error(field, "no audio clip named \"" + name + "\"");
+  else if (std::string why = clips.CheckClip(name); !why.empty()) r.Error(field, "the audio clip cannot be played: " + why);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/localisation/Localization.h"
 #include "engine/ui/SpriteRegistry.h"
@@ -33,7 +34,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
 }
 
 std::vector<std::string> LoadGameData(const std::filesystem::path& dir) {
-  LoadSprites();
+  const bool spritesLoaded = LoadSprites();
   // Localised names are checked against the shared string tables once the platform loaded them;
   // before that (tools, tests) against the locales beside the data folder, read for the check alone.
   engine::Localization ownStrings;
@@ -49,6 +50,7 @@ std::vector<std::string> LoadGameData(const std::filesystem::path& dir) {
   ConfigureDataLoader(loader, *strings);
   engine::AssetLoadResult result = loader.LoadDirectory(dir);
   result.errors.insert(result.errors.end(), localeErrors.begin(), localeErrors.end());
+  if (!spritesLoaded) result.errors.push_back((AssetsRoot() / "sprites" / "sprites.json").string() + ": the sprite list has errors");
   if (result.Ok()) engine::AssetDatabase::SetShared(result.assets);
   return result.errors;
 }
@@ -56,9 +58,14 @@ std::vector<std::string> LoadGameData(const std::filesystem::path& dir) {
 bool LoadSprites() {
   engine::ui::SpriteRegistry& sprites = engine::ui::SpriteRegistry::Shared();
   if (!sprites.All().empty()) return true;
-  return sprites.LoadDirectory((std::filesystem::path(BLOGGER_ASSETS_DIR) / "sprites").string());
+  return sprites.LoadDirectory((AssetsRoot() / "sprites").string());
 }
 
-std::filesystem::path DefaultDataDirectory() { return std::filesystem::path(BLOGGER_ASSETS_DIR) / "data"; }
+std::filesystem::path AssetsRoot() {
+  const std::string chosen = engine::Engine::HasCurrent() ? engine::AppOptions::Current().assetsDir : std::string();
+  return chosen.empty() ? std::filesystem::path(BLOGGER_ASSETS_DIR) : std::filesystem::path(chosen);
+}
+
+std::filesystem::path DefaultDataDirectory() { return AssetsRoot() / "data"; }
 
 }  // namespace CodeBase

@@ -23,9 +23,12 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
 // Loads every asset below `dir`, logs each problem, and on a clean load installs the result as
 // engine::AssetDatabase::Shared(). Returns the errors (empty: start-up may go on).
 std::vector<std::string> LoadGameData(const std::filesystem::path& dir);
-// The sprite registry from assets/sprites, unless something filled it already (data assets name
-// sprites, so it comes first). False when its index is malformed.
+// The sprite registry from the assets root's sprites/, unless something filled it already (data
+// assets name sprites, so it comes first). False when its index is malformed.
 bool LoadSprites();
-std::filesystem::path DefaultDataDirectory();  // assets/data of the source tree
+// The run's assets folder: the options' assetsDir (BLOGGER_ASSETS_DIR in the binary), else the
+// source tree's assets/ the game was built from. Every reader of assets starts here.
+std::filesystem::path AssetsRoot();
+std::filesystem::path DefaultDataDirectory();  // data/ below AssetsRoot()
 
 }  // namespace CodeBase

@@ -144,3 +144,41 @@ TEST(AudioDecodeTest, OggVorbisDecodesToTheEncodedTone) {
   const double rms = std::sqrt(sumSquares / double(r.clip->Samples().size()));
   EXPECT_NEAR(rms, 0.5 / std::sqrt(2.0), 0.05);  // a sine of amplitude 0.5
 }
+
+TEST(AudioDecodeTest, DamagedOggStreamsAreRefusedNeverCrash) {
+  // A committed fuzz find: a few hundred mutated bytes of an Ogg Vorbis file.
+  DecodeResult fuzzed = DecodeAudio(ReadFile(BLOGGER_TEST_DATA_DIR "/audio/fuzzed.ogg"), "fuzzed.ogg");
+  EXPECT_FALSE(fuzzed.clip);
+  EXPECT_NE(fuzzed.error.find("fuzzed.ogg: not a readable Ogg Vorbis stream"), std::string::npos) << fuzzed.error;
+
+  // Mutants of the tone, each truncated or with bytes changed (the signature kept): every one
+  // decodes to samples within full scale or is refused with the clip's name; none crashes.
+  const Bytes tone = ReadFile(BLOGGER_TEST_DATA_DIR "/audio/tone.ogg");
+  ASSERT_GT(tone.size(), 100u);
+  std::uint32_t state = 12345;
+  auto next = [&] { return state = state * 1664525u + 1013904223u; };
+  int refused = 0;
+  for (int i = 0; i < 200; ++i) {
+    Bytes mutant = tone;
+    if (i % 4 == 0) mutant.resize(4 + next() % (tone.size() - 4));
+    const int changes = 1 + static_cast<int>(next() % 16);
+    for (int k = 0; k < changes && mutant.size() > 4; ++k)
+      mutant[4 + next() % (mutant.size() - 4)] = static_cast<std::uint8_t>(next() >> 24);
+    DecodeResult r = DecodeAudio(mutant, "mutant.ogg");
+    if (!r.clip) {
+      ++refused;
+      EXPECT_NE(r.error.find("mutant.ogg"), std::string::npos) << r.error;
+      continue;
+    }
+    for (float s : r.clip->Samples()) ASSERT_TRUE(s >= -1.0f && s <= 1.0f) << "mutant " << i;
+  }
+  EXPECT_GT(refused, 0);
+}
+
+TEST(AudioDecodeTest, TheStartOfAStreamDecodesAlone) {
+  const Bytes tone = ReadFile(BLOGGER_TEST_DATA_DIR "/audio/tone.ogg");
+  DecodeResult start = DecodeAudioStart(tone, "tone.ogg", 0.1);
+  ASSERT_TRUE(start.clip) << start.error;
+  EXPECT_GE(start.clip->Length(), 0.1);
+  EXPECT_LT(start.clip->Length(), 0.4);  // not all of the half second
+}

@@ -15,7 +15,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 
-namespace pooltest {
+namespace testsupport {
 
 constexpr double kDt = 0.125;
 constexpr std::size_t kBlock = 6000;  // samples per frame at 48 kHz
@@ -54,7 +54,7 @@ struct AudioPoolerFixture : ::testing::Test {
         {MusicType::Pump, "audio/music_4.wav", 1.0f},      {MusicType::Guitar, "audio/music_3.wav", 1.0f},
         {MusicType::Dance, "audio/broken.ogg", 1.0f},      {MusicType::Fishing, "audio/missing.ogg", 1.0f},
     };
-    pooler->SetClipLoader(&loader);
+    pooler->SetClipLoader(loader);
   }
 
   engine::AudioSource& Player(engine::GameObject& root, const char* name, engine::AudioGroup group) {
@@ -89,4 +89,4 @@ struct AudioPoolerFixture : ::testing::Test {
   }
 };
 
-}  // namespace pooltest
+}  // namespace testsupport

@@ -5,6 +5,7 @@
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/localisation/Localization.h"
@@ -19,6 +20,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<GlobalConfigs>("Data/GlobalConfigs");
   loader.Require("Data/GlobalConfigs");
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
+  loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
   loader.RegisterKind<FishData>(FishData::kKind);

@@ -1,5 +1,8 @@
 #include "CodeBase/Infrastructure/GameData.h"
 
+#include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
+#include "CodeBase/Gameplay/Boosters/BoosterData.h"
+#include "CodeBase/Gameplay/Boosters/BoosterPrefabs.h"
 #include "CodeBase/Fishing/FishData.h"
 #include "CodeBase/Fishing/FishModelPrefabs.h"
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
@@ -23,6 +26,11 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
+  loader.RegisterKind<BoosterConfigs>(BoosterConfigs::kKind);
+  loader.RegisterKind<ConsumableBoosterData>(ConsumableBoosterData::kKind);
+  loader.RegisterKind<ContiniousBoosterData>(ContiniousBoosterData::kKind);
+  for (engine::Prefab& item : BoosterItemPrefabs()) loader.AddPrefab(std::move(item));
+  loader.AddPrefab(ActiveBoosterPrefab());
   loader.RegisterKind<FishData>(FishData::kKind);
   for (engine::Prefab& model : FishModelPrefabs()) loader.AddPrefab(std::move(model));
   // Sprites are named by the registry, which is loaded before the data (LoadGameData).

@@ -1,13 +1,14 @@
 #include "CodeBase/Infrastructure/GameData.h"
 
+#include "CodeBase/Fishing/FishData.h"
+#include "CodeBase/Fishing/FishModelPrefabs.h"
 #include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
 #include "CodeBase/Gameplay/Boosters/BoosterData.h"
 #include "CodeBase/Gameplay/Boosters/BoosterPrefabs.h"
-#include "CodeBase/Fishing/FishData.h"
-#include "CodeBase/Fishing/FishModelPrefabs.h"
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/Map/MarkerData.h"
 #include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
@@ -23,6 +24,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<GlobalConfigs>("Data/GlobalConfigs");
   loader.Require("Data/GlobalConfigs");
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
+  loader.RegisterKind<MarkerData>(MarkerData::kKind);
   loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());

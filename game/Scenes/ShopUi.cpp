@@ -121,14 +121,14 @@ engine::Prefab ShopEntryPrefab() {
             RectTransform& root = RectTransform::Create("Entry", parent);
             root.SetSizeDelta({280, 330});
             auto& item = root.Owner().AddComponent<CodeBase::ShopItem>();
-            auto& bg = AddImage(root, "card_flat", Color::FromHex("#F4EDE4"), true);
+            auto& bg = AddImage(root, "card_flat", Color::FromHex("#F7F7FA"), true);
             item._bgImage = &bg;
             auto& select = root.Owner().AddComponent<engine::ui::Button>();
             select.targetImage = &bg;
             item._selectButton = &select;
 
             RectTransform& icon = RectTransform::Create("Icon", root);
-            icon.Place({0.5f, 1.0f}, {200, 200}, {0, -120});
+            icon.Place({0.5f, 1.0f}, {180, 180}, {0, -24});
             auto& iconImage = AddImage(icon, "circle");
             iconImage.raycastTarget = false;
             item._icon = &iconImage;
@@ -141,18 +141,20 @@ engine::Prefab ShopEntryPrefab() {
             item._frame = &frameImage;
 
             RectTransform& lock = RectTransform::Create("Lock", root);
-            lock.Place({0.5f, 0.0f}, {240, 80}, {0, 60});
+            lock.Place({0.5f, 0.0f}, {250, 76}, {0, 36});
             AddImage(lock, "pill", kInk, true).raycastTarget = false;
             RectTransform& lockIcon = RectTransform::Create("Icon", lock);
             lockIcon.Place({0.0f, 0.5f}, {56, 56}, {40, 0});
             AddImage(lockIcon, "icon_subscriber").raycastTarget = false;
             RectTransform& threshold = RectTransform::Create("Subscribers", lock);
-            threshold.Place({0.5f, 0.5f}, {150, 70}, {30, 0});
-            item._subscribers = &AddText(threshold, 40, true, kWhite);
+            threshold.Place({0.5f, 0.5f}, {170, 70}, {30, 0});
+            auto& thresholdText = AddText(threshold, 36, true, kWhite);
+            thresholdText.wrap = false;
+            item._subscribers = &thresholdText;
             item._lockPanel = &lock.Owner();
 
             RectTransform& label = RectTransform::Create("New", root);
-            label.Place({0.0f, 1.0f}, {130, 54}, {75, -35});
+            label.Place({0.0f, 1.0f}, {130, 54}, {14, -14});
             AddImage(label, "pill", kLikes, true).raycastTarget = false;
             RectTransform& labelText = RectTransform::Create("Text", label);
             labelText.Stretch();
@@ -161,15 +163,17 @@ engine::Prefab ShopEntryPrefab() {
             item._newLabel = &label.Owner();
 
             RectTransform& panel = RectTransform::Create("PricePanel", root);
-            panel.Place({0.5f, 0.0f}, {240, 80}, {0, 60});
+            panel.Place({0.5f, 0.0f}, {250, 76}, {0, 36});
             RectTransform& priceIcon = RectTransform::Create("Icon", panel);
             priceIcon.Place({0.0f, 0.5f}, {60, 60}, {40, 0});
             auto& priceIconImage = AddImage(priceIcon, "icon_money");
             priceIconImage.raycastTarget = false;
             item._priceIcon = &priceIconImage;
             RectTransform& price = RectTransform::Create("Price", panel);
-            price.Place({0.5f, 0.5f}, {150, 70}, {30, 0});
-            item._price = &AddText(price, 40, true, kInk);
+            price.Place({0.5f, 0.5f}, {170, 70}, {30, 0});
+            auto& priceText = AddText(price, 36, true, kInk);
+            priceText.wrap = false;
+            item._price = &priceText;
             item._pricePanel = &panel.Owner();
             return root.Owner();
           }};

@@ -267,7 +267,7 @@ def svg(w, h, body, vw=None, vh=None):
             f'{body}</svg>\n')
 
 
-def icon(w, h, body, bg="#F4EDE4"):
+def icon(w, h, body, bg="#E3E7F2"):
     # The picture fitted into 64 of the icon's 96 px, centred on a circle.
     s = 64.0 / max(w, h)
     tx = 48 - w * s / 2

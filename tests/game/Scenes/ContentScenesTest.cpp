@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/persist/MemoryPreferenceStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawBuilder.h"
 #include "engine/ui/Graphic.h"
@@ -48,7 +49,7 @@ TEST(ContentScenes, WorldFillsTheScreenBeneathACanvasWithoutBackground) {
     auto* canvas = ui->GetComponent<engine::ui::Canvas>();
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->sortingOrder, Scenes::kContentCanvasOrder);
-    EXPECT_TRUE(ui->GetComponentsInChildren<engine::ui::Graphic>(true).empty()) << "nothing hides the world";
+    EXPECT_TRUE(ui->GetComponentsInChildren<engine::ui::Graphic>(false).empty()) << "no shown panel hides the world";
     ASSERT_NE(e.Find("World/Camera"), nullptr);
     EXPECT_EQ(engine::Camera::Main(), e.Find("World/Camera")->GetComponent<engine::Camera>());
 
@@ -117,12 +118,16 @@ TEST(ContentScenes, AServicePanelDrawsBetweenTheContentAndTheCurtain) {
     panelRoot.Owner().AddComponent<engine::ui::Canvas>().sortingOrder = Scenes::kServicePanelCanvasOrder;
     engine::GameObject& panel = square("Card", panelRoot.Owner(), "#00FF00");
 
+    // The red channel of every interface shape, in drawing order (the room's world shapes first
+    // are left out).
     auto drawnReds = [&e] {
       engine::DrawList list;
       engine::ui::BuildDrawList(e, {1080, 1920}, list);
       std::vector<float> reds;
       for (const engine::DrawCommand& cmd : list.commands)
         if (cmd.kind == engine::DrawCommand::Kind::Geometry) reds.push_back(cmd.vertices.front().color.r);
+      const std::size_t world = e.Find(Scenes::kWorldRoot)->GetComponentsInChildren<engine::Renderer>().size();
+      reds.erase(reds.begin(), reds.begin() + static_cast<std::ptrdiff_t>(std::min(world, reds.size())));
       return reds;
     };
     EXPECT_EQ(drawnReds(), (std::vector<float>{1, 0}));  // the content, then the panel

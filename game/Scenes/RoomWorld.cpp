@@ -36,10 +36,10 @@ struct SkinLook {
   const char *shirt, *trousers, *tone, *hair, *hairSprite;
 };
 constexpr SkinLook kSkins[] = {
-    {"#3DA5FF", "#2B2D42", "#F2C7A5", "#6B4226", "char_hair_short"},
+    {"#3DA5FF", "#363A59", "#F2C7A5", "#6B4226", "char_hair_short"},
     {"#8B5CF6", "#55586A", "#E8B48F", "#1F1F1F", "char_hair_cap"},
     {"#2DBE6C", "#FFFFFF", "#C98F6B", "#2B1A10", "char_hair_short"},
-    {"#2B2D42", "#1F1F1F", "#F2C7A5", "#E5484D", "char_hair_spiky"},
+    {"#2F3148", "#1F1F1F", "#F2C7A5", "#E5484D", "char_hair_spiky"},
     {"#FFFFFF", "#6C6F7F", "#8D5B3E", "#FFFFFF", "char_hair_cap"},
     {"#FFC233", "#FF5A7A", "#F5D0B5", "#FFE08A", "char_hair_long"},
 };

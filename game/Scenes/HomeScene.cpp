@@ -17,7 +17,7 @@ void BuildHomeScene(const SceneCheck& check) {
   auto& bloggers = BuildBloggersShop(*roots.ui, data, check);
   auto& house = BuildHouseShop(*roots.ui, data, check);
   BuildRoom(*roots.world, house, house._categories, check);
-  BuildCharacter(*roots.world, bloggers, bloggers._items.size(), check);
+  BuildCharacter(*roots.world, bloggers, bloggers._items.size());
 }
 
 }  // namespace Scenes

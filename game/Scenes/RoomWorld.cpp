@@ -100,7 +100,9 @@ void BuildRoom(engine::GameObject& world, CodeBase::BaseShop& house, const std::
     std::size_t count = 0;
     for (const CodeBase::ShopCategory& c : categories)
       if (c.category == slot.category) count = c._items.size();
-    if (count == 0) check.Missing(parent, "children", "the house shop has no " + name + " items; the slot stays empty");
+    // Without any lists the shop has reported its missing data already.
+    if (count == 0 && !categories.empty())
+      check.Missing(parent, "children", "the house shop has no " + name + " items; the slot stays empty");
     // Each item's room picture has the item's position in its list: room_<category>_<n>.
     std::string lower = name;
     for (char& ch : lower) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
@@ -112,8 +114,7 @@ void BuildRoom(engine::GameObject& world, CodeBase::BaseShop& house, const std::
   }
 }
 
-engine::GameObject& BuildCharacter(engine::GameObject& world, CodeBase::BaseShop& bloggers, std::size_t skinCount,
-                                   const SceneCheck& check) {
+engine::GameObject& BuildCharacter(engine::GameObject& world, CodeBase::BaseShop& bloggers, std::size_t skinCount) {
   auto& character = engine::GameObject::Create("Character", &world);
   character.SetLocalPosition({0, -5.5f, 0});
   character.AddComponent<engine::Animator>();
@@ -122,7 +123,6 @@ engine::GameObject& BuildCharacter(engine::GameObject& world, CodeBase::BaseShop
   activator._shop = &bloggers;
   activator._skinParent = &skins;
   activator._category = ItemCategory::Skin;
-  if (skinCount == 0) check.Missing(skins, "children", "the bloggers shop has no skins; the character is not drawn");
   for (std::size_t n = 0; n < skinCount; ++n) BuildSkin(skins, n);
   return character;
 }

@@ -3,6 +3,7 @@
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
 #include "CodeBase/Shops/ItemData.h"
 #include "CodeBase/Shops/ShopData.h"
 #include "engine/AppOptions.h"
@@ -19,6 +20,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<GlobalConfigs>("Data/GlobalConfigs");
   loader.Require("Data/GlobalConfigs");
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
+  loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
   loader.RegisterKind<ItemData>(ItemData::kKind);
   loader.RegisterKind<ShopData>(ShopData::kKind);
   loader.AddPrefab(MoneyEffectPrefab());

@@ -2,6 +2,7 @@
 // background, and the interface canvas over it with the shops.
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
+#include "Scenes/MapPanel.h"
 #include "Scenes/RoomWorld.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
@@ -16,6 +17,7 @@ void BuildHomeScene(const SceneCheck& check) {
   BuildCornerButtons(*roots.ui);
   auto& bloggers = BuildBloggersShop(*roots.ui, data, check);
   auto& house = BuildHouseShop(*roots.ui, data, check);
+  BuildMap(*roots.ui, data, check);
   BuildRoom(*roots.world, house, house._categories, check);
   BuildCharacter(*roots.world, bloggers, bloggers._items.size());
 }

@@ -1,5 +1,7 @@
 #include "CodeBase/Infrastructure/GameData.h"
 
+#include "CodeBase/Fishing/FishData.h"
+#include "CodeBase/Fishing/FishModelPrefabs.h"
 #include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
 #include "CodeBase/Gameplay/Boosters/BoosterData.h"
 #include "CodeBase/Gameplay/Boosters/BoosterPrefabs.h"
@@ -8,6 +10,10 @@
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "CodeBase/Map/MarkerData.h"
+#include "CodeBase/QTE/Configs/FishingSliderConfig.h"
+#include "CodeBase/QTE/Configs/ForceSliderConfig.h"
+#include "CodeBase/QTE/Configs/RadialSliderConfig.h"
+#include "CodeBase/QTE/Configs/VerticalSliderConfig.h"
 #include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
 #include "CodeBase/Shops/ItemData.h"
 #include "CodeBase/Shops/ShopData.h"
@@ -37,6 +43,12 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<ContiniousBoosterData>(ContiniousBoosterData::kKind);
   for (engine::Prefab& item : BoosterItemPrefabs()) loader.AddPrefab(std::move(item));
   loader.AddPrefab(ActiveBoosterPrefab());
+  loader.RegisterKind<FishData>(FishData::kKind);
+  for (engine::Prefab& model : FishModelPrefabs()) loader.AddPrefab(std::move(model));
+  loader.RegisterKind<SliderScoring::Configs::VerticalSliderConfig>(SliderScoring::Configs::VerticalSliderConfig::kKind);
+  loader.RegisterKind<SliderScoring::Configs::RadialSliderConfig>(SliderScoring::Configs::RadialSliderConfig::kKind);
+  loader.RegisterKind<SliderScoring::Configs::ForceSliderConfig>(SliderScoring::Configs::ForceSliderConfig::kKind);
+  loader.RegisterKind<FishingSliderConfig>(FishingSliderConfig::kKind);
   // Sprites are named by the registry, which is loaded before the data (LoadGameData).
   loader.AddNameSet("sprite", [](std::string_view name) {
     return engine::ui::SpriteRegistry::Shared().Find(name) != nullptr;

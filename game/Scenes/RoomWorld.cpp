@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "CodeBase/Gameplay/EmojiController.h"
+#include "CodeBase/Gameplay/EmojiMeshRendererActivator.h"
 #include "CodeBase/Shops/ItemActivator.h"
 #include "CodeBase/Shops/ShopData.h"
 #include "engine/Math.h"
 #include "engine/render/Animator.h"
+#include "engine/render/FaceMesh.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Scenes {
@@ -64,7 +67,7 @@ void AddLimb(engine::GameObject& parent, const char* name, engine::Vec2 joint, c
   AddSprite(picture, sprite, size, kCharacterOrder, color);
 }
 
-void BuildSkin(engine::GameObject& parent, std::size_t n) {
+void BuildSkin(engine::GameObject& parent, std::size_t n, CodeBase::EmojiController& emoji) {
   const SkinLook& look = kSkins[n % std::size(kSkins)];
   const auto shirt = engine::Color::FromHex(look.shirt), trousers = engine::Color::FromHex(look.trousers),
              tone = engine::Color::FromHex(look.tone);
@@ -81,7 +84,18 @@ void BuildSkin(engine::GameObject& parent, std::size_t n) {
   AddSprite(head, "char_head", {1.1f, 1.1f}, kCharacterOrder + 2, tone);
   auto& hair = engine::GameObject::Create("Hair", &head);
   AddSprite(hair, look.hairSprite, {1.1f, 1.1f}, kCharacterOrder + 3, engine::Color::FromHex(look.hair));
+  // The face blinks and shows the expressions; the worn skin hands it to the controller.
+  auto& faceObj = engine::GameObject::Create("Face", &head);
+  faceObj.SetActive(false);  // on once the skin is worn or not, so only the worn one hands over
+  faceObj.SetLocalPosition({0, -0.08f, 0});
+  auto& face = faceObj.AddComponent<engine::FaceMesh>();
+  face.size = {0.7f, 0.7f};
+  face.sortingOrder = kCharacterOrder + 4;
+  auto& handOver = faceObj.AddComponent<CodeBase::EmojiMeshRendererActivator>();
+  handOver._mRenderer = &face;
+  handOver._controller = &emoji;
   skin.SetActive(n == 0);
+  faceObj.SetActive(true);
 }
 
 }  // namespace
@@ -118,12 +132,13 @@ engine::GameObject& BuildCharacter(engine::GameObject& world, CodeBase::BaseShop
   auto& character = engine::GameObject::Create("Character", &world);
   character.SetLocalPosition({0, -5.5f, 0});
   character.AddComponent<engine::Animator>();
+  auto& emoji = character.AddComponent<CodeBase::EmojiController>();
   auto& skins = engine::GameObject::Create("Skins", &character);
   auto& activator = skins.AddComponent<CodeBase::ItemActivator>();
   activator._shop = &bloggers;
   activator._skinParent = &skins;
   activator._category = ItemCategory::Skin;
-  for (std::size_t n = 0; n < skinCount; ++n) BuildSkin(skins, n);
+  for (std::size_t n = 0; n < skinCount; ++n) BuildSkin(skins, n, emoji);
   return character;
 }
 

@@ -10,6 +10,8 @@ namespace CodeBase {
 void FishItem::Construct(const FishData& data, const engine::LocalizedString& lockName, bool isLocked,
                          engine::Event<const std::string&>& onFish) {
   _fishData = &data;
+  // Scripts find an entry by its fish's file name ("Fishing/Fish/Carp" -> "Carp").
+  if (const std::string& asset = data.AssetName(); !asset.empty()) Owner().SetName(asset.substr(asset.rfind('/') + 1));
   ResetTransforms();
   if (engine::ui::Image* image = _fishImage.Get()) image->sprite = data.fishSprite;
   if (isLocked)

@@ -1,5 +1,7 @@
 #include "CodeBase/Infrastructure/GameData.h"
 
+#include "CodeBase/Fishing/FishData.h"
+#include "CodeBase/Fishing/FishModelPrefabs.h"
 #include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
 #include "CodeBase/Gameplay/Boosters/BoosterData.h"
 #include "CodeBase/Gameplay/Boosters/BoosterPrefabs.h"
@@ -12,6 +14,8 @@
 #include "CodeBase/QTE/Configs/RadialSliderConfig.h"
 #include "CodeBase/QTE/Configs/VerticalSliderConfig.h"
 #include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
+#include "CodeBase/Shops/ItemData.h"
+#include "CodeBase/Shops/ShopData.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/localisation/Localization.h"
@@ -28,6 +32,8 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
   loader.RegisterKind<MarkerData>(MarkerData::kKind);
   loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
+  loader.RegisterKind<ItemData>(ItemData::kKind);
+  loader.RegisterKind<ShopData>(ShopData::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
   loader.RegisterKind<BoosterConfigs>(BoosterConfigs::kKind);
@@ -35,6 +41,8 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<ContiniousBoosterData>(ContiniousBoosterData::kKind);
   for (engine::Prefab& item : BoosterItemPrefabs()) loader.AddPrefab(std::move(item));
   loader.AddPrefab(ActiveBoosterPrefab());
+  loader.RegisterKind<FishData>(FishData::kKind);
+  for (engine::Prefab& model : FishModelPrefabs()) loader.AddPrefab(std::move(model));
   loader.RegisterKind<SliderScoring::Configs::VerticalSliderConfig>(SliderScoring::Configs::VerticalSliderConfig::kKind);
   loader.RegisterKind<SliderScoring::Configs::RadialSliderConfig>(SliderScoring::Configs::RadialSliderConfig::kKind);
   loader.RegisterKind<SliderScoring::Configs::ForceSliderConfig>(SliderScoring::Configs::ForceSliderConfig::kKind);

@@ -92,6 +92,14 @@ static DecodeResult ReadClip(const std::string& root, const std::string& key, do
 
 DecodeResult AudioClipLoader::LoadClipNow(const std::string& key) const { return ReadClip(root_, key); }
 
+std::shared_ptr<AudioClip> AudioClipLoader::LoadClipDeferred(const std::string& key) const {
+  return std::make_shared<AudioClip>(key, [root = root_, key](std::string& error) {
+    DecodeResult r = ReadClip(root, key);
+    error = std::move(r.error);
+    return std::move(r.clip);
+  });
+}
+
 std::string AudioClipLoader::CheckClip(const std::string& key) const { return ReadClip(root_, key, 0.1).error; }
 
 AudioClipLoader::AudioClipLoader(std::string rootDirectory) : root_(std::move(rootDirectory)) {}

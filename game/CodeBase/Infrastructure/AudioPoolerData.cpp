@@ -66,20 +66,14 @@ void AudioPoolerData::Read(engine::AssetReader& r) {
 }
 
 void AudioPoolerData::ApplyTo(AudioPooler& pooler, const engine::AudioClipLoader& loader) const {
-  auto read = [&](const std::string& key, const std::string& field) -> std::shared_ptr<const engine::AudioClip> {
-    engine::DecodeResult r = loader.LoadClipNow(key);
-    if (!r.clip) engine::Log::Error(FileName() + ": " + field + ": " + r.error);
-    return r.clip;
-  };
+  // Each clip is read and decoded when it first sounds; the data load has already checked it.
   pooler._crossfadeDuration = _crossfadeDuration;
   pooler._cacheSize = _cacheSize;
   pooler._music = _music;
   pooler._breakSpaghettiClips.clear();
-  for (std::size_t i = 0; i < _breakSpaghettiClips.size(); ++i)
-    pooler._breakSpaghettiClips.push_back(read(_breakSpaghettiClips[i], "_breakSpaghettiClips[" + std::to_string(i) + "]"));
+  for (const std::string& key : _breakSpaghettiClips) pooler._breakSpaghettiClips.push_back(loader.LoadClipDeferred(key));
   pooler._sounds.clear();
-  for (std::size_t i = 0; i < _sounds.size(); ++i)
-    pooler._sounds.push_back({_sounds[i].soundType, read(_sounds[i].clip, "_sounds[" + std::to_string(i) + "].clip")});
+  for (const SoundClip& s : _sounds) pooler._sounds.push_back({s.soundType, loader.LoadClipDeferred(s.clip)});
 }
 
 }  // namespace CodeBase

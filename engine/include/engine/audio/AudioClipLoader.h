@@ -67,6 +67,10 @@ class AudioClipLoader {
   AudioClipHandle LoadClipAsync(std::string key) const;
   // Reads and decodes at once, for the few short clips a scene holds from the start.
   DecodeResult LoadClipNow(const std::string& key) const;
+  // A clip read and decoded the first time it is played (see AudioClip): nothing is read now,
+  // so holding many short clips costs nothing until they sound. A clip that cannot be read
+  // then stays silent and says why in its DecodeError().
+  std::shared_ptr<AudioClip> LoadClipDeferred(const std::string& key) const;
   // Reads the clip and decodes its first tenth of a second (its headers and first packets):
   // empty when it can be played, else why, naming the file. For the start-up check of every clip
   // the data names.

@@ -51,5 +51,8 @@ int main(int argc, char** argv) {
     std::fputs("blogger: the start-up scene cannot be loaded\n", stderr);
     return 1;
   }
-  return desktop->Run();
+  const int code = desktop->Run();
+  // The game has shut down; the sound it would still play is not wanted.
+  audio->ReleaseForExit();
+  return code;
 }

@@ -58,7 +58,11 @@ Desktop::~Desktop() {
   if (window_) SDL_DestroyWindow(window_);
   if (ttfStarted_) TTF_Quit();
   if (imgStarted_) IMG_Quit();
-  if (sdlStarted_) SDL_Quit();
+  if (!sdlStarted_) return;
+  // An audio device released for the exit stays open: SDL_Quit would close it and wait for
+  // its last buffers to play out. Only what this desktop started is shut down then.
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  else SDL_Quit();
 }
 
 bool Desktop::Open(std::string& error) {

@@ -75,6 +75,8 @@ class AudioClipLoader {
   // empty when it can be played, else why, naming the file. For the start-up check of every clip
   // the data names.
   std::string CheckClip(const std::string& key) const;
+  // CheckClip for each key, on several threads at once; the answers in the keys' order.
+  std::vector<std::string> CheckClips(const std::vector<std::string>& keys) const;
   void Release(AudioClipHandle& handle) { handle.Release(); }
   const std::string& Root() const { return root_; }
 

@@ -1,11 +1,15 @@
 // The home scene: the room, seen through the camera against its warm background, and the
 // interface canvas over it.
 #include "Scenes/ContentRoots.h"
+#include "Scenes/CornerButtons.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
 
 namespace Scenes {
 
-void BuildHomeScene(const SceneCheck& /*check*/) { BuildContentRoots(engine::Color::FromHex("#F4EDE4")); }
+void BuildHomeScene(const SceneCheck& /*check*/) {
+  ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#F4EDE4"));
+  BuildCornerButtons(*roots.ui);
+}
 
 }  // namespace Scenes

@@ -37,9 +37,9 @@ class AssetsCopy {
     return nlohmann::json::parse(std::ifstream(fs::path(BLOGGER_ASSETS_DIR) / "data" / "GlobalConfigs.json"));
   }
 
-  testing_support::Result Run(const char* logLevel = "warning") const {
+  testsupport::Result Run(const char* logLevel = "warning") const {
     std::ofstream(dir_ / "quit.txt") << "wait 0.1\n";
-    return testing_support::Run({BLOGGER_BINARY, "--headless", "--fixed-step", "0.016", "--data-dir",
+    return testsupport::Run({BLOGGER_BINARY, "--headless", "--fixed-step", "0.016", "--data-dir",
                                  (dir_ / "prefs").string(), "--script", "quit.txt", "--log-level", logLevel},
                                 dir_.string(),
                                 {"SDL_AUDIODRIVER=dummy", "BLOGGER_ASSETS_DIR=" + (dir_ / "assets").string()});

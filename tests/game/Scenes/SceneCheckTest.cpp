@@ -15,8 +15,9 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
   EXPECT_EQ(e.Scenes().MissingReferences(), 2);
   std::vector<std::string> warnings;
+  // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
-    if (l.level == engine::LogLevel::Warning) warnings.push_back(l.text);
+    if (l.level == engine::LogLevel::Warning && l.text.rfind("Scene ", 0) == 0) warnings.push_back(l.text);
   const std::vector<std::string> expected{
       "Scene Startup: Bootstrap: _globalConfigs is missing: no Data/GlobalConfigs asset is loaded",
       "Scene Startup: Bootstrap/AudioPooler: clips is missing: no Audio/AudioPoolerData asset is loaded; the game is "

@@ -1,7 +1,7 @@
 #pragma once
 // Clip loading by asset reference: a key such as "audio/music/loading.ogg", relative to the
 // loader's root folder. The file is decoded on a worker thread, and the load finishes on the
-// main thread in phase 3 of the next frame (always that frame, so runs stay deterministic); its
+// main thread in Phase::Input of the next frame (always that frame, so runs stay deterministic); its
 // completion handlers run there, in the order they were attached, never inside the call.
 #include <functional>
 #include <memory>

@@ -36,7 +36,7 @@ Sample RunOnce(const std::vector<std::string>& argv, const fs::path& cwd, std::v
   env.insert(env.end(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"});
   Sample s;
   const auto start = std::chrono::steady_clock::now();
-  testing_support::Subprocess p(argv, cwd.string(), env);
+  testsupport::Subprocess p(argv, cwd.string(), env);
   if (p.ReadErrUntil("First frame presented"))
     s.firstFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const int code = p.Wait(300);
@@ -99,10 +99,10 @@ int main(int argc, char** argv) {
     const Sample shortRun = runs.Game("wait 2\n");
     const Sample menu = runs.Game("wait 62\n");
     m["menu 60 s"].push_back(menu.wall - shortRun.wall);
-    // Rasterising every frame of ten seconds (600 frames) in the software renderer.
+    // Rasterising every frame of twelve seconds (720 frames) in the software renderer.
     const Sample undrawn = runs.Game("wait 12\n");
     const Sample drawn = runs.Game("wait 12\n", {}, {"BLOGGER_DRAW_EVERY_FRAME=1"});
-    m["frame raster"].push_back((drawn.wall - undrawn.wall) / 600);
+    m["frame raster"].push_back((drawn.wall - undrawn.wall) / 720);
     if (round < realTimeRounds) {
       // Three real seconds in the menu, paced: the CPU they take beyond the start's.
       const Sample a = runs.Game("wait 1\n", {"--real-time"});

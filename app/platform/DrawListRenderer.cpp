@@ -41,15 +41,31 @@ void DrawListRenderer::Render(const engine::DrawList& list) {
   const float h = list.windowSize.y;
   SDL_RenderSetClipRect(renderer_, nullptr);
   clips_.clear();
+  // Every pixel is written once: the letterbox bars around the canvas, then the canvas.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_Color bars = ToSdl(list.letterboxColor);
+  int w = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &wh);
+  const SDL_Rect window{0, 0, w, wh};
+  const SDL_Rect wanted{Px(list.canvasMin.x), Px(h - list.canvasMax.y), Px(list.canvasMax.x) - Px(list.canvasMin.x),
+                        Px(h - list.canvasMin.y) - Px(h - list.canvasMax.y)};
+  SDL_Rect canvas{0, 0, 0, 0};
+  const bool hasCanvas = SDL_IntersectRect(&wanted, &window, &canvas) == SDL_TRUE;
+  const SDL_Color bars = ToSdl(list.letterboxColor);
   SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Color clear = ToSdl(list.clearColor);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_Rect canvas{Px(list.canvasMin.x), Px(h - list.canvasMax.y), Px(list.canvasMax.x) - Px(list.canvasMin.x),
-                  Px(h - list.canvasMin.y) - Px(h - list.canvasMax.y)};
-  SDL_RenderFillRect(renderer_, &canvas);
+  if (!hasCanvas) {
+    SDL_RenderFillRect(renderer_, &window);
+  } else {
+    const int right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
+    const SDL_Rect around[4] = {{0, 0, w, canvas.y},
+                                {0, bottom, w, wh - bottom},
+                                {0, canvas.y, canvas.x, canvas.h},
+                                {right, canvas.y, w - right, canvas.h}};
+    for (const SDL_Rect& bar : around)
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(renderer_, &canvas);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const engine::DrawCommand& cmd : list.commands) {
     switch (cmd.kind) {

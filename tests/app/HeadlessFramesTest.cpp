@@ -31,7 +31,7 @@ TEST(HeadlessFrames, ScreenshotsMatchARunThatDrawsEveryFrame) {
     std::ofstream(dir / "run.txt") << "frames 10\nscreenshot f10.png\nframes 190\nscreenshot f200.png\n";
     std::vector<std::string> env{"SDL_AUDIODRIVER=dummy"};
     if (every) env.push_back("BLOGGER_DRAW_EVERY_FRAME=1");
-    auto r = testing_support::Run({BLOGGER_BINARY, "--headless", "--seed", "3", "--locale", "en", "--data-dir",
+    auto r = testsupport::Run({BLOGGER_BINARY, "--headless", "--seed", "3", "--locale", "en", "--data-dir",
                                    (dir / "data").string(), "--script", "run.txt"},
                                   dir.string(), env);
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -51,7 +51,7 @@ TEST(HeadlessFrames, ScreenshotsMatchARunThatDrawsEveryFrame) {
 TEST(HeadlessFrames, RealTimeRunsAtMostSixtyThreeFramesInAnySecond) {
   const fs::path dir = FreshDir("pacing");
   std::ofstream(dir / "run.txt") << "frames 190\n";
-  testing_support::Subprocess p({BLOGGER_BINARY, "--headless", "--real-time", "--log-level", "debug", "--data-dir",
+  testsupport::Subprocess p({BLOGGER_BINARY, "--headless", "--real-time", "--log-level", "debug", "--data-dir",
                                  (dir / "data").string(), "--script", "run.txt"},
                                 dir.string(), {"SDL_AUDIODRIVER=dummy"});
   ASSERT_TRUE(p.ReadErrUntil("First frame presented")) << p.Err();

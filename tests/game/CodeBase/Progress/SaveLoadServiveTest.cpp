@@ -34,16 +34,22 @@ TEST(SaveLoadServive, OnSaveValuesLandInTheSameSave) {
   SaveLoadServive service(store);
   service.LoadProgress();
   std::vector<int> order;
+  // What settles before the save (a coin still flying) is in the values onSave copies.
+  int live = 0;
+  auto settle = service.onBeforeSave.Subscribe([&] {
+    order.push_back(0);
+    live = 120;
+  });
   auto a = service.onSave.Subscribe([&] {
     order.push_back(1);
-    service.Progress()->moneyCount = 120;
+    service.Progress()->moneyCount = live;
   });
   auto b = service.onSave.Subscribe([&] {
     order.push_back(2);
     service.Progress()->level = 3;
   });
   service.Save();
-  EXPECT_EQ(order, (std::vector{1, 2}));
+  EXPECT_EQ(order, (std::vector{0, 1, 2}));
   auto stored = CodeBase::DataExtentions::ToDeserialized<Progress>(store.FlushedString("progress"));
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->moneyCount, 120);

@@ -8,6 +8,8 @@
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "CodeBase/Map/MarkerData.h"
 #include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
+#include "CodeBase/Shops/ItemData.h"
+#include "CodeBase/Shops/ShopData.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/localisation/Localization.h"
@@ -24,6 +26,8 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
   loader.RegisterKind<MarkerData>(MarkerData::kKind);
   loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
+  loader.RegisterKind<ItemData>(ItemData::kKind);
+  loader.RegisterKind<ShopData>(ShopData::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
   loader.RegisterKind<BoosterConfigs>(BoosterConfigs::kKind);

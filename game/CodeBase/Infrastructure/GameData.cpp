@@ -3,6 +3,7 @@
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/QTE/Rhythm/RhythmConfig.h"
 #include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
@@ -19,6 +20,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.Require("Data/GlobalConfigs");
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
   loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
+  loader.RegisterKind<RhythmConfig>(RhythmConfig::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
   // Sprites are named by the registry, which is loaded before the data (LoadGameData).

@@ -34,6 +34,7 @@ void SaveLoadServive::LoadProgress() {
 }
 
 void SaveLoadServive::Save() {
+  if (onBeforeSave.HasHandlers()) onBeforeSave.Raise();
   if (onSave.HasHandlers()) onSave.Raise();
   if (!progress_) {
     // Writing nothing over a stored record would lose it.

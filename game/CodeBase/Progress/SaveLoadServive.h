@@ -21,7 +21,8 @@ class SaveLoadServive {
   // Fills Progress from the store: a new record when nothing is stored. A stored text that
   // cannot be read (or only in part) is kept aside beside the store, and start-up goes on.
   void LoadProgress();
-  // Raises onSave (its handlers write into the record), then stores and flushes the record.
+  // Raises onBeforeSave (whatever is still flying or counting settles into its counters), then
+  // onSave (its handlers write those counters into the record), then stores and flushes it.
   void Save();
 
   // The live record; null before LoadProgress. Replaced only by LoadProgress, so a reference
@@ -29,6 +30,9 @@ class SaveLoadServive {
   CodeBase::Progress* Progress() const { return progress_.get(); }
   void SetProgress(const CodeBase::Progress& value);
 
+  // Raised first on every save: running coin flights and timed additions pay out at once, so a
+  // save never stores an amount that was claimed but had not yet landed.
+  engine::Event<> onBeforeSave;
   engine::Event<> onSave;
 
  private:

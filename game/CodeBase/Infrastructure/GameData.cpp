@@ -1,5 +1,8 @@
 #include "CodeBase/Infrastructure/GameData.h"
 
+#include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
+#include "CodeBase/Gameplay/Boosters/BoosterData.h"
+#include "CodeBase/Gameplay/Boosters/BoosterPrefabs.h"
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
@@ -23,6 +26,11 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<RhythmConfig>(RhythmConfig::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
+  loader.RegisterKind<BoosterConfigs>(BoosterConfigs::kKind);
+  loader.RegisterKind<ConsumableBoosterData>(ConsumableBoosterData::kKind);
+  loader.RegisterKind<ContiniousBoosterData>(ContiniousBoosterData::kKind);
+  for (engine::Prefab& item : BoosterItemPrefabs()) loader.AddPrefab(std::move(item));
+  loader.AddPrefab(ActiveBoosterPrefab());
   // Sprites are named by the registry, which is loaded before the data (LoadGameData).
   loader.AddNameSet("sprite", [](std::string_view name) {
     return engine::ui::SpriteRegistry::Shared().Find(name) != nullptr;

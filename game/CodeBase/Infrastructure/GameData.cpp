@@ -9,6 +9,8 @@
 #include "CodeBase/Map/MarkerData.h"
 #include "CodeBase/QTE/Rhythm/RhythmConfig.h"
 #include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
+#include "CodeBase/Shops/ItemData.h"
+#include "CodeBase/Shops/ShopData.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/localisation/Localization.h"
@@ -25,6 +27,8 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
   loader.RegisterKind<MarkerData>(MarkerData::kKind);
   loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
+  loader.RegisterKind<ItemData>(ItemData::kKind);
+  loader.RegisterKind<ShopData>(ShopData::kKind);
   loader.RegisterKind<RhythmConfig>(RhythmConfig::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());

@@ -83,7 +83,9 @@ TEST_F(FxTest, EachEffectIsGatedByTheOtherEffectsObject) {
     const auto sounds = services.Sounds();
     const int plays = sounds[c.outcomeIsSuccess ? SoundType::Spaghetti : SoundType::Farting];
     EXPECT_EQ(plays, c.plays ? 1 : 0) << c.successOn << c.failOn << c.outcomeIsSuccess;
-    EXPECT_EQ(effect.ParticleCount(), c.plays ? 12u : 0u) << c.successOn << c.failOn << c.outcomeIsSuccess;
+    // A burst on a switched-off object is played but shows nothing.
+    const bool shown = c.plays && effect.Owner().ActiveSelf();
+    EXPECT_EQ(effect.ParticleCount(), shown ? 12u : 0u) << c.successOn << c.failOn << c.outcomeIsSuccess;
     EXPECT_EQ(sounds[SoundType::Spaghetti] + sounds[SoundType::Farting], plays) << "only the outcome's own sound";
   }
 }

@@ -114,6 +114,10 @@ TEST(ContentScenes, AServicePanelDrawsBetweenTheContentAndTheCurtain) {
     ASSERT_EQ(e.Scenes().ActiveScene(), Scenes::kHome);
     engine::GameObject* curtain = e.Find("LoadingCurtain/Curtain");
     ASSERT_TRUE(curtain && !curtain->ActiveInHierarchy());
+    // The comments' text and the character's face share the curtain's colour; they stay out of
+    // this picture.
+    e.Find("UI/Comments")->SetActive(false);
+    e.Find("World/Character")->SetActive(false);
 
     auto square = [](const char* name, engine::GameObject& parent, const char* colour) -> engine::GameObject& {
       auto& rt = engine::ui::RectTransform::Create(name, &parent);

@@ -2,14 +2,17 @@
 // interface canvas over it.
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
+#include "Scenes/MapPanel.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
+#include "engine/assets/AssetDatabase.h"
 
 namespace Scenes {
 
-void BuildHomeScene(const SceneCheck& /*check*/) {
+void BuildHomeScene(const SceneCheck& check) {
   ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#F4EDE4"));
   BuildCornerButtons(*roots.ui);
+  BuildMap(*roots.ui, engine::AssetDatabase::Shared(), check);
 }
 
 }  // namespace Scenes

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/localisation/Localization.h"
 
 using namespace CodeBase;
 using nlohmann::json;
@@ -177,8 +178,11 @@ TEST(GlobalConfigsTest, ShippedBalancingCurve) {
   engine::Engine e;  // sprite names are checked against its registry
   engine::LogCapture log;
   ASSERT_TRUE(LoadSprites());
+  engine::Localization strings;  // the other assets name localised strings
+  std::vector<std::string> localeErrors;
+  ASSERT_TRUE(strings.LoadDirectory(DefaultDataDirectory() / ".." / "locales", &localeErrors));
   engine::AssetLoader loader;
-  ConfigureDataLoader(loader);
+  ConfigureDataLoader(loader, strings);
   auto result = loader.LoadDirectory(DefaultDataDirectory());
   ASSERT_TRUE(result.Ok()) << Joined(result.errors);
   const auto* c = result.assets->First<GlobalConfigs>();
@@ -195,5 +199,19 @@ TEST(GlobalConfigsTest, ShippedBalancingCurve) {
     previousStep = step;
     previousThreshold = c->levels[i].requiredSubscribers;
     previousFactor = c->levels[i].scoreFactor;
+  }
+}
+
+TEST(GlobalConfigsTest, ANegativeLadderValueIsRefused) {
+  engine::Engine e;
+  engine::LogCapture log;
+  for (const char* ladder : {"moneyPriceLadder", "coinPriceLadder"}) {
+    json doc = ValidConfigs();
+    doc[ladder] = {10, -1, 50};
+    auto result = Load(doc);
+    EXPECT_FALSE(result.Ok()) << ladder;
+    EXPECT_NE(Joined(result.errors).find(std::string("GlobalConfigs.json: ") + ladder + "[1]: must not be negative"),
+              std::string::npos)
+        << Joined(result.errors);
   }
 }

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 double SecondsToFirstFrame(const std::vector<std::string>& argv, const std::string& cwd) {
   const auto start = std::chrono::steady_clock::now();
-  testing_support::Subprocess p(argv, cwd, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"});
+  testsupport::Subprocess p(argv, cwd, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"});
   const bool seen = p.ReadErrUntil("First frame presented");
   const auto end = std::chrono::steady_clock::now();
   p.Wait();

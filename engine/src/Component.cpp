@@ -1,7 +1,10 @@
 #include "engine/Component.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -19,18 +22,31 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  return Engine::Current("StartRoutine").StartRoutineFor(*this, std::move(routine));
+  Engine& e = Engine::Current("StartRoutine");
+  if (IsDestroyed() || !owner_ || !owner_->ActiveInHierarchy()) {
+    Log::Warning("StartRoutine: '" + (owner_ ? owner_->Name() : std::string("?")) + "' is inactive; the routine does not run");
+    return {};
+  }
+  return e.Routines().Start(this, std::move(routine));
 }
 
-void Component::StopAllRoutines() { Engine::Current("StopAllRoutines").KillRoutinesOf(*this); }
+void Component::StopAllRoutines() { Engine::Current("StopAllRoutines").Routines().StopAll(this); }
 
 void Component::ScheduleInvoke(std::string name, double delay, std::function<void()> call) {
   if (IsDestroyed()) return;
-  Engine::Current("Invoke").ScheduleInvoke(*this, std::move(name), delay, std::move(call));
+  Engine& e = Engine::Current("Invoke");
+  const FrameTime& f = e.Frame();
+  e.Calls().Schedule(this, std::move(name), f.gameNow + std::max(0.0, delay), f.frame, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view name) { Engine::Current("CancelInvoke").CancelInvokes(*this, name, false); }
-void Component::CancelInvoke() { Engine::Current("CancelInvoke").CancelInvokes(*this, {}, true); }
-bool Component::IsInvoking(std::string_view name) const { return Engine::Current("IsInvoking").HasInvoke(*this, name); }
+void Component::CancelInvoke(std::string_view name) { Engine::Current("CancelInvoke").Calls().Cancel(this, name, false); }
+void Component::CancelInvoke() { Engine::Current("CancelInvoke").Calls().Cancel(this, {}, true); }
+bool Component::IsInvoking(std::string_view name) const { return Engine::Current("IsInvoking").Calls().Has(this, name); }
+
+bool RoutineHandle::IsRunning() const { return Engine::HasCurrent() && Engine::Current().Routines().IsRunning(index_, generation_); }
+
+void RoutineHandle::Stop() const {
+  if (Engine::HasCurrent()) Engine::Current().Routines().Stop(index_, generation_);
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The forest scene: sky over a lake, seen through the camera, and the interface canvas over it.
 #include "Scenes/ContentRoots.h"
+#include "Scenes/CornerButtons.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
 #include "engine/GameObject.h"
@@ -17,6 +18,7 @@ void BuildForestScene(const SceneCheck& /*check*/) {
   lake.color = engine::Color::FromHex("#3DA5FF");
   lake.size = {viewWidth, viewHeight * 0.35f};
   lake.Owner().SetLocalPosition({0, -viewHeight * 0.5f + lake.size.y * 0.5f, 0});
+  BuildCornerButtons(*roots.ui);
 }
 
 }  // namespace Scenes

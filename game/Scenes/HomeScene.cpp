@@ -1,6 +1,7 @@
 // The home scene: the room with the character, seen through the camera against its warm
 // background, and the interface canvas over it with the shops.
 #include "Scenes/ContentRoots.h"
+#include "Scenes/CornerButtons.h"
 #include "Scenes/RoomWorld.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
@@ -12,10 +13,11 @@ namespace Scenes {
 void BuildHomeScene(const SceneCheck& check) {
   const ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#F4EDE4"));
   const engine::AssetDatabase& data = engine::AssetDatabase::Shared();
+  BuildCornerButtons(*roots.ui);
   auto& bloggers = BuildBloggersShop(*roots.ui, data, check);
   auto& house = BuildHouseShop(*roots.ui, data, check);
   BuildRoom(*roots.world, house, house._categories, check);
-  BuildCharacter(*roots.world, bloggers, bloggers._items.size(), check);
+  BuildCharacter(*roots.world, bloggers, bloggers._items.size());
 }
 
 }  // namespace Scenes

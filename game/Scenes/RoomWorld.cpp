@@ -36,10 +36,10 @@ struct SkinLook {
   const char *shirt, *trousers, *tone, *hair, *hairSprite;
 };
 constexpr SkinLook kSkins[] = {
-    {"#3DA5FF", "#2B2D42", "#F2C7A5", "#6B4226", "char_hair_short"},
+    {"#3DA5FF", "#363A59", "#F2C7A5", "#6B4226", "char_hair_short"},
     {"#8B5CF6", "#55586A", "#E8B48F", "#1F1F1F", "char_hair_cap"},
     {"#2DBE6C", "#FFFFFF", "#C98F6B", "#2B1A10", "char_hair_short"},
-    {"#2B2D42", "#1F1F1F", "#F2C7A5", "#E5484D", "char_hair_spiky"},
+    {"#2F3148", "#1F1F1F", "#F2C7A5", "#E5484D", "char_hair_spiky"},
     {"#FFFFFF", "#6C6F7F", "#8D5B3E", "#FFFFFF", "char_hair_cap"},
     {"#FFC233", "#FF5A7A", "#F5D0B5", "#FFE08A", "char_hair_long"},
 };
@@ -100,7 +100,9 @@ void BuildRoom(engine::GameObject& world, CodeBase::BaseShop& house, const std::
     std::size_t count = 0;
     for (const CodeBase::ShopCategory& c : categories)
       if (c.category == slot.category) count = c._items.size();
-    if (count == 0) check.Missing(parent, "children", "the house shop has no " + name + " items; the slot stays empty");
+    // Without any lists the shop has reported its missing data already.
+    if (count == 0 && !categories.empty())
+      check.Missing(parent, "children", "the house shop has no " + name + " items; the slot stays empty");
     // Each item's room picture has the item's position in its list: room_<category>_<n>.
     std::string lower = name;
     for (char& ch : lower) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
@@ -112,8 +114,7 @@ void BuildRoom(engine::GameObject& world, CodeBase::BaseShop& house, const std::
   }
 }
 
-engine::GameObject& BuildCharacter(engine::GameObject& world, CodeBase::BaseShop& bloggers, std::size_t skinCount,
-                                   const SceneCheck& check) {
+engine::GameObject& BuildCharacter(engine::GameObject& world, CodeBase::BaseShop& bloggers, std::size_t skinCount) {
   auto& character = engine::GameObject::Create("Character", &world);
   character.SetLocalPosition({0, -5.5f, 0});
   character.AddComponent<engine::Animator>();
@@ -122,7 +123,6 @@ engine::GameObject& BuildCharacter(engine::GameObject& world, CodeBase::BaseShop
   activator._shop = &bloggers;
   activator._skinParent = &skins;
   activator._category = ItemCategory::Skin;
-  if (skinCount == 0) check.Missing(skins, "children", "the bloggers shop has no skins; the character is not drawn");
   for (std::size_t n = 0; n < skinCount; ++n) BuildSkin(skins, n);
   return character;
 }

@@ -13,8 +13,8 @@ namespace Scenes {
 
 void BuildRoom(engine::GameObject& world, CodeBase::BaseShop& house, const std::vector<CodeBase::ShopCategory>& categories,
                const SceneCheck& check);
-// Returns the character (`World/Character`, with its Animator).
-engine::GameObject& BuildCharacter(engine::GameObject& world, CodeBase::BaseShop& bloggers, std::size_t skinCount,
-                                   const SceneCheck& check);
+// Returns the character (`World/Character`, with its Animator); one skin per item of the
+// bloggers shop (whose missing list the shop reports).
+engine::GameObject& BuildCharacter(engine::GameObject& world, CodeBase::BaseShop& bloggers, std::size_t skinCount);
 
 }  // namespace Scenes

@@ -1,6 +1,6 @@
 // The start-up scene: the service root with every long-lived service below its object, so all
 // of them survive the scene changes, and the loading curtain on its own canvas above everything.
-// Panels of the service root sit under `Bootstrap` on canvases of their own, drawn above the
+// The settings and credits panels sit under `Bootstrap` on canvases of their own, drawn above the
 // content scenes and below the curtain.
 #include "CodeBase/Infrastructure/AdController.h"
 #include "CodeBase/Infrastructure/AnalyticsService.h"
@@ -11,9 +11,12 @@
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "CodeBase/Infrastructure/NotificationSender.h"
 #include "CodeBase/Infrastructure/SceneLoader.h"
+#include "CodeBase/Menu/AboutAuthorsView.h"
+#include "CodeBase/Menu/SettingsView.h"
 #include "Scenes/CanvasOrder.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
+#include "Scenes/ServicePanels.h"
 #include "engine/AppOptions.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
@@ -91,7 +94,8 @@ void BuildStartupScene(const SceneCheck& check) {
                                    {"Notifications", "ReturnGameText"}});
   bootstrap._notificationSender = &sender;
   bootstrap._audioPooler = &BuildAudioPooler(root, check);
-  // No settings or credits panel is placed under the root: it warns about each and goes on.
+  bootstrap._settingsView = &BuildSettingsPanel(root);
+  bootstrap._aboutAuthorsView = &BuildCreditsPanel(root);
 }
 
 }  // namespace Scenes

@@ -3,10 +3,10 @@
 // the source tree, so the run sees only what the copy holds.
 #include <filesystem>
 
-namespace testing_support {
+namespace testsupport {
 
 inline void CopyAssets(const std::filesystem::path& dest) {
   std::filesystem::copy(BLOGGER_ASSETS_DIR, dest, std::filesystem::copy_options::recursive);
 }
 
-}  // namespace testing_support
+}  // namespace testsupport

@@ -100,24 +100,24 @@ std::vector<float> LeftChannelAfterOneSecond(const fs::path& raw) {
 class AssetsRoot : public ::testing::Test {
  protected:
   void SetUp() override {
-    hideSource_ = testing_support::HidingFolder(BLOGGER_ASSETS_DIR);
-    if (!testing_support::SetupWorks(hideSource_)) GTEST_SKIP() << "no private mount namespace on this machine";
-    testing_support::CopyAssets(dir_ / "assets");
+    hideSource_ = testsupport::HidingFolder(BLOGGER_ASSETS_DIR);
+    if (!testsupport::SetupWorks(hideSource_)) GTEST_SKIP() << "no private mount namespace on this machine";
+    testsupport::CopyAssets(dir_ / "assets");
     fs::create_directories(dir_ / "data");
   }
 
-  testing_support::Result Run(const std::string& binary, const std::vector<std::string>& options,
+  testsupport::Result Run(const std::string& binary, const std::vector<std::string>& options,
                               const std::string& script, const std::vector<std::string>& env) {
     WriteFileText(dir_ / "run.txt", script);
     std::vector<std::string> argv{binary, "--headless", "--data-dir", (dir_ / "data").string(), "--script", "run.txt"};
     argv.insert(argv.end(), options.begin(), options.end());
     std::vector<std::string> environment{"BLOGGER_ASSETS_DIR=" + (dir_ / "assets").string()};
     environment.insert(environment.end(), env.begin(), env.end());
-    return testing_support::Run(argv, dir_.Path().string(), environment, hideSource_, 120);
+    return testsupport::Run(argv, dir_.Path().string(), environment, hideSource_, 120);
   }
 
   testsupport::TempDir dir_;
-  testing_support::ChildSetup hideSource_;
+  testsupport::ChildSetup hideSource_;
 };
 
 TEST_F(AssetsRoot, TheCopysLoadingMusicIsWhatThePlayerHears) {
@@ -151,7 +151,7 @@ TEST_F(AssetsRoot, TheCopysSpritesAreWhatTheScreenShows) {
 
   auto shoot = [&](const std::string& svg, const char* png) {
     WriteFileText(card, svg);
-    auto r = Run(testing_support::GalleryBinary(), {"--seed", "1"}, std::string("frames 3\nscreenshot ") + png + "\n", {"SDL_AUDIODRIVER=dummy"});
+    auto r = Run(testsupport::GalleryBinary(), {"--seed", "1"}, std::string("frames 3\nscreenshot ") + png + "\n", {"SDL_AUDIODRIVER=dummy"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     return IMG_Load((dir_ / png).string().c_str());
   };

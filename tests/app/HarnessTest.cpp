@@ -18,10 +18,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::At;
-using testing_support::GalleryBinary;
-using testing_support::Near;
-using testing_support::Rgb;
+using testsupport::At;
+using testsupport::GalleryBinary;
+using testsupport::Near;
+using testsupport::Rgb;
 
 
 class Harness : public ::testing::Test {
@@ -36,13 +36,13 @@ class Harness : public ::testing::Test {
     if (!HasFailure()) fs::remove_all(dir_);
   }
 
-  testing_support::Result RunScript(const std::string& name, const std::string& script,
+  testsupport::Result RunScript(const std::string& name, const std::string& script,
                                     std::vector<std::string> extra = {}) {
     std::ofstream(dir_ / name) << script;
     std::vector<std::string> args{GalleryBinary(), "--headless", "--seed", "7", "--locale", "en", "--data-dir",
                                   (dir_ / "data").string(), "--script", name};
     args.insert(args.end(), extra.begin(), extra.end());
-    return testing_support::Run(args, dir_.string(), {"SDL_AUDIODRIVER=dummy"});
+    return testsupport::Run(args, dir_.string(), {"SDL_AUDIODRIVER=dummy"});
   }
 
   fs::path dir_;
@@ -125,11 +125,11 @@ TEST_F(Harness, FailingCommandsExitThreeWithTheirLine) {
 }
 
 TEST_F(Harness, ArgumentsAndHelp) {
-  EXPECT_EQ(testing_support::Run({BLOGGER_BINARY, "--help"}, dir_.string()).exitCode, 0);
-  auto bad = testing_support::Run({BLOGGER_BINARY, "--seed", "many"}, dir_.string());
+  EXPECT_EQ(testsupport::Run({BLOGGER_BINARY, "--help"}, dir_.string()).exitCode, 0);
+  auto bad = testsupport::Run({BLOGGER_BINARY, "--seed", "many"}, dir_.string());
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_NE(bad.err.find("--seed"), std::string::npos);
-  EXPECT_EQ(testing_support::Run({BLOGGER_BINARY, "--headless", "--script", "missing.txt", "--data-dir",
+  EXPECT_EQ(testsupport::Run({BLOGGER_BINARY, "--headless", "--script", "missing.txt", "--data-dir",
                                   (dir_ / "data").string()},
                                  dir_.string(), {"SDL_AUDIODRIVER=dummy"})
                 .exitCode,
@@ -138,7 +138,7 @@ TEST_F(Harness, ArgumentsAndHelp) {
 
 TEST_F(Harness, TheGameItselfRunsHeadlessAndQuits) {
   std::ofstream(dir_ / "s.txt") << "frames 3\nscreenshot game.png\nquit\nframes 1000000\n";
-  auto r = testing_support::Run({BLOGGER_BINARY, "--headless", "--seed", "1", "--data-dir", (dir_ / "data").string(),
+  auto r = testsupport::Run({BLOGGER_BINARY, "--headless", "--seed", "1", "--data-dir", (dir_ / "data").string(),
                                  "--script", "s.txt"},
                                 dir_.string(), {"SDL_AUDIODRIVER=dummy"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -149,7 +149,7 @@ TEST_F(Harness, BrokenLocalesAreADataErrorAtStartUp) {
   fs::create_directories(dir_ / "assets" / "locales");
   std::ofstream(dir_ / "assets" / "locales" / "index.json") << "{\"locales\": [\"en\"]}";
   std::ofstream(dir_ / "assets" / "locales" / "en.json") << "{\"code\": \"en\"";
-  auto r = testing_support::Run({GalleryBinary(), "--headless", "--data-dir", (dir_ / "data").string()}, dir_.string(),
+  auto r = testsupport::Run({GalleryBinary(), "--headless", "--data-dir", (dir_ / "data").string()}, dir_.string(),
                            {"SDL_AUDIODRIVER=dummy", "BLOGGER_ASSETS_DIR=" + (dir_ / "assets").string()});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("en.json: not valid JSON"), std::string::npos) << r.err;

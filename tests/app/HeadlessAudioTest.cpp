@@ -21,7 +21,7 @@ TEST(HeadlessAudio, LoadingMusicReachesTheDiskDriver) {
   fs::create_directories(dir / "data");
   std::ofstream(dir / "run.txt") << "wait 2.5\nquit\n";
   const fs::path raw = dir / "out.raw";
-  testing_support::Result r = testing_support::Run(
+  testsupport::Result r = testsupport::Run(
       {BLOGGER_BINARY, "--headless", "--real-time", "--seed", "7", "--locale", "en", "--data-dir",
        (dir / "data").string(), "--script", "run.txt"},
       dir.string(), {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + raw.string()});

@@ -30,9 +30,9 @@
 
 namespace {
 
-using testing_support::At;
-using testing_support::Near;
-using testing_support::Rgb;
+using testsupport::At;
+using testsupport::Near;
+using testsupport::Rgb;
 
 // A floor point below the shop's card, clear of the planks' and tiles' joints.
 constexpr float kFloorX = 600, kFloorY = 150;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace testing_support {
+namespace testsupport {
 
 struct Rgb {
   int r, g, b;
@@ -31,4 +31,4 @@ inline ::testing::AssertionResult Near(Rgb got, Rgb want, int tolerance = 2) {
                                        << ", " << want.g << ", " << want.b << ")";
 }
 
-}  // namespace testing_support
+}  // namespace testsupport

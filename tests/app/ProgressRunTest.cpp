@@ -35,7 +35,7 @@ class ProgressRun : public ::testing::Test {
   }
 
   int Run() {
-    auto r = testing_support::Run({BLOGGER_BINARY, "--headless", "--fixed-step", "0.016", "--data-dir",
+    auto r = testsupport::Run({BLOGGER_BINARY, "--headless", "--fixed-step", "0.016", "--data-dir",
                                    (dir_ / "D").string(), "--script", "run.txt"},
                                   dir_.string(), {"SDL_AUDIODRIVER=dummy"});
     lastErr_ = r.err;
@@ -111,7 +111,7 @@ TEST_F(ProgressRun, KilledDuringRepeatedSavesLeavesAReadableStore) {
   const fs::path data = dir_ / "D";
   // Kill once the first save is on disk, then once a backup exists (a later save).
   for (const char* waitFor : {"prefs.json", "prefs.json.bak"}) {
-    testing_support::Subprocess child({BLOGGER_BINARY, "--headless", "--fixed-step", "0.016", "--data-dir",
+    testsupport::Subprocess child({BLOGGER_BINARY, "--headless", "--fixed-step", "0.016", "--data-dir",
                                        data.string(), "--script", "saves.txt"},
                                       dir_.string(), {"SDL_AUDIODRIVER=dummy"});
     ASSERT_TRUE(child.Started());

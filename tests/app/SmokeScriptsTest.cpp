@@ -38,7 +38,7 @@ TEST(SmokeScripts, RunTwiceWithByteIdenticalScreenshots) {
       const fs::path dir = fs::temp_directory_path() / ("blogger-smoke-" + std::to_string(::getpid()) + "-" + name + "-" + std::to_string(run));
       fs::remove_all(dir);
       fs::create_directories(dir / "data");
-      auto r = testing_support::Run({BLOGGER_BINARY, "--headless", "--seed", "1", "--locale", "en", "--data-dir",
+      auto r = testsupport::Run({BLOGGER_BINARY, "--headless", "--seed", "1", "--locale", "en", "--data-dir",
                                      (dir / "data").string(), "--script", entry.path().string()},
                                     dir.string(), {"SDL_AUDIODRIVER=dummy"});
       ASSERT_EQ(r.exitCode, 0) << name << ":\n" << r.err;

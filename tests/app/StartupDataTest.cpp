@@ -24,8 +24,14 @@ class AssetsCopy {
     const fs::path real(BLOGGER_ASSETS_DIR);
     for (const auto& e : fs::directory_iterator(real))
       if (e.path().filename() != "data") fs::create_directory_symlink(e.path(), dir_ / "assets" / e.path().filename());
-    for (const auto& e : fs::directory_iterator(real / "data"))
-      fs::create_symlink(e.path(), dir_ / "assets" / "data" / e.path().filename());
+    // Folders below data/ are made, their files linked, as the loader walks real folders.
+    for (const auto& e : fs::recursive_directory_iterator(real / "data")) {
+      const fs::path to = dir_ / "assets" / "data" / fs::relative(e.path(), real / "data");
+      if (e.is_directory())
+        fs::create_directories(to);
+      else
+        fs::create_symlink(e.path(), to);
+    }
   }
   ~AssetsCopy() { fs::remove_all(dir_); }
 
@@ -37,9 +43,9 @@ class AssetsCopy {
     return nlohmann::json::parse(std::ifstream(fs::path(BLOGGER_ASSETS_DIR) / "data" / "GlobalConfigs.json"));
   }
 
-  testing_support::Result Run(const char* logLevel = "warning") const {
+  testsupport::Result Run(const char* logLevel = "warning") const {
     std::ofstream(dir_ / "quit.txt") << "wait 0.1\n";
-    return testing_support::Run({BLOGGER_BINARY, "--headless", "--fixed-step", "0.016", "--data-dir",
+    return testsupport::Run({BLOGGER_BINARY, "--headless", "--fixed-step", "0.016", "--data-dir",
                                  (dir_ / "prefs").string(), "--script", "quit.txt", "--log-level", logLevel},
                                 dir_.string(),
                                 {"SDL_AUDIODRIVER=dummy", "BLOGGER_ASSETS_DIR=" + (dir_ / "assets").string()});

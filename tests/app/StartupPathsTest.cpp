@@ -88,12 +88,12 @@ TEST(StartupPaths, EachBadPathExitsWithTheReasonInsteadOfAbortingOrHanging) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testsupport::TempDir dir;
-    testing_support::ChildSetup setup;
+    testsupport::ChildSetup setup;
     if (c.asNobody) {
       // Only someone other than the folder's owner (and not root) is refused at its door.
       if (root) {
-        setup = testing_support::AsUser(kNobody, kNobody);
-        if (!testing_support::SetupWorks(setup)) {
+        setup = testsupport::AsUser(kNobody, kNobody);
+        if (!testsupport::SetupWorks(setup)) {
           std::printf("skipped \"%s\": cannot run as another user\n", c.name);
           continue;
         }
@@ -103,7 +103,7 @@ TEST(StartupPaths, EachBadPathExitsWithTheReasonInsteadOfAbortingOrHanging) {
         fs::permissions(dir / "locked", fs::perms::none);
       }
     }
-    testing_support::CopyAssets(dir / "assets");
+    testsupport::CopyAssets(dir / "assets");
     fs::create_directories(dir / "data");
     WriteFileText(dir / "quit.txt", "wait 0.1\n");
     if (c.prepare) c.prepare(dir.Path());
@@ -112,7 +112,7 @@ TEST(StartupPaths, EachBadPathExitsWithTheReasonInsteadOfAbortingOrHanging) {
     std::vector<std::string> argv{BLOGGER_BINARY, "--headless", "--data-dir", (dir / "data").string(), "--script",
                                   (dir / "quit.txt").string()};
     for (const std::string& a : c.args) argv.push_back(Expand(a, dir.Path()));
-    auto r = testing_support::Run(argv, "/", {"SDL_AUDIODRIVER=dummy", "BLOGGER_ASSETS_DIR=" + (dir / "assets").string()},
+    auto r = testsupport::Run(argv, "/", {"SDL_AUDIODRIVER=dummy", "BLOGGER_ASSETS_DIR=" + (dir / "assets").string()},
                                   setup, 60);
     EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
     for (const std::string& s : c.said) EXPECT_NE(r.err.find(Expand(s, dir.Path())), std::string::npos) << s << "\n" << r.err;
@@ -126,11 +126,11 @@ namespace {
 
 TEST(StartupPaths, ASpriteThatDoesNotParseIsDrawnWithoutItsPicture) {
   testsupport::TempDir dir;
-  testing_support::CopyAssets(dir / "assets");
+  testsupport::CopyAssets(dir / "assets");
   fs::create_directories(dir / "data");
   WriteFileText(dir / "assets/sprites/card.svg", "<svg><rect");
   WriteFileText(dir / "shot.txt", "frames 3\nscreenshot shot.png\n");
-  auto r = testing_support::Run({testing_support::GalleryBinary(), "--headless", "--data-dir", (dir / "data").string(),
+  auto r = testsupport::Run({testsupport::GalleryBinary(), "--headless", "--data-dir", (dir / "data").string(),
                                  "--script", "shot.txt"},
                                 dir.Path().string(),
                                 {"SDL_AUDIODRIVER=dummy", "BLOGGER_ASSETS_DIR=" + (dir / "assets").string()}, {}, 60);

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace testing_support {
+namespace testsupport {
 
 ChildSetup AsUser(uid_t uid, gid_t gid) {
   return [uid, gid] { return setgroups(0, nullptr) == 0 && setgid(gid) == 0 && setuid(uid) == 0; };
@@ -148,4 +148,4 @@ Result Run(const std::vector<std::string>& argv, const std::string& cwd, const s
   return {code, p.Out(), p.Err()};
 }
 
-}  // namespace testing_support
+}  // namespace testsupport

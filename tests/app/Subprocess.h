@@ -6,7 +6,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace testing_support {
+namespace testsupport {
 
 // Runs in the child between fork and exec (system calls only: the test process may have
 // threads); false ends the child with kSetupFailed instead of running the program.
@@ -61,4 +61,4 @@ std::string GalleryBinary();
 Result Run(const std::vector<std::string>& argv, const std::string& cwd, const std::vector<std::string>& env = {},
            const ChildSetup& setup = {}, double timeoutSeconds = 0);
 
-}  // namespace testing_support
+}  // namespace testsupport

@@ -74,7 +74,7 @@ TEST(Window, TheGameOpensAWindowAndQuitsFromTheCloseButton) {
   if (!x.Ok()) GTEST_SKIP() << "libX11 is not available";
 
   // Xvfb picks a free display itself and writes its number once it accepts clients.
-  testing_support::Subprocess server({xvfb, "-displayfd", "1", "-screen", "0", "800x1200x24", "-nolisten", "tcp"}, "");
+  testsupport::Subprocess server({xvfb, "-displayfd", "1", "-screen", "0", "800x1200x24", "-nolisten", "tcp"}, "");
   ASSERT_TRUE(server.Started());
   ASSERT_TRUE(server.ReadOutUntil("\n")) << server.Err();
   const std::string display = ":" + server.Out().substr(0, server.Out().find('\n'));
@@ -83,7 +83,7 @@ TEST(Window, TheGameOpensAWindowAndQuitsFromTheCloseButton) {
   // Under the sanitizers, the X and session bus libraries SDL loads and unloads keep a few
   // buffers to the end of the process; those are the system's, so leak checks stay with the
   // headless tests, while memory errors are still caught here.
-  testing_support::Subprocess game({BLOGGER_BINARY, "--log-level", "debug", "--data-dir", dataDir.string()}, "",
+  testsupport::Subprocess game({BLOGGER_BINARY, "--log-level", "debug", "--data-dir", dataDir.string()}, "",
                                    {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
   ASSERT_TRUE(game.Started());
   ASSERT_TRUE(game.ReadErrUntil("First frame presented")) << game.Err();

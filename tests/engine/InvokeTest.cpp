@@ -59,7 +59,10 @@ TEST(InvokeTest, DestroyedOwnerNeverFiresAndDuplicatesBothFire) {
   auto& k2 = go2.AddComponent<Caller>();
   k2.Invoke(&Caller::A, "A", 0.25);
   Destroy(&go2);
-  e.StepFrames(4, 0.25);  // ASan: the freed owner is never called
+  EXPECT_FALSE(k2.IsInvoking("A")) << "cancelled at once";
+  e.StepFrames(4, 0.25);  // the freed owner is never called (the sanitizer build would see it)
+  EXPECT_EQ(e.Calls().Count(), 0u);
+  EXPECT_EQ(k.fired.size(), 3u);
 }
 
 TEST(InvokeTest, CancelByNameKeepsOthers) {

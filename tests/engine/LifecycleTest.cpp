@@ -228,7 +228,7 @@ TEST(LifecycleTest, MadeLiveAfterPhaseTwoUpdatesOnlyAfterItsStartNextFrame) {
   panel.SetActive(false);
   e.Step(0.1);
   t.Clear();
-  e.Post([&] { panel.SetActive(true); });  // a completion or a click: phase 3
+  e.Post([&] { panel.SetActive(true); });  // a completion or a click: the input phase
   e.Step(0.1);
   EXPECT_EQ(t.lines, (Lines{"p.OnEnable"}));
   t.Clear();

@@ -40,7 +40,11 @@ TEST(MathTest, ConversionsSaturate) {
 TEST(MathTest, HsvToRgbTakesAnyHueWithoutAnUndefinedConversion) {
   EXPECT_EQ(HsvToRgb(0.0f, 1.0f, 1.0f), (Color{1, 0, 0, 1}));
   EXPECT_EQ(HsvToRgb(1.5f, 1.0f, 1.0f), (Color{0, 1, 1, 1}));  // hue wraps
-  HsvToRgb(std::nanf(""), 1.0f, 1.0f);  // the sanitizer build checks the float → int step
+  // A hue that is not a number converts to a defined sector (the sanitizer build checks the
+  // float → int step): full value in red, opaque.
+  const Color odd = HsvToRgb(std::nanf(""), 1.0f, 1.0f);
+  EXPECT_EQ(odd.r, 1.0f);
+  EXPECT_EQ(odd.a, 1.0f);
 }
 
 TEST(RandomTest, IntRangeIsHalfOpenAndDegenerateRangesGiveTheLowEnd) {

@@ -14,7 +14,7 @@ TEST(RealTimeTasksTest, FirstStepInsideTheCallThenEveryIntervalIgnoringTimeScale
     steps.push_back(now);
     return steps.size() == 3;
   });
-  EXPECT_EQ(steps.size(), 1u);
+  ASSERT_EQ(steps.size(), 1u);
   EXPECT_DOUBLE_EQ(steps[0], 0.1);
   e.Step(0.005);  // not due yet
   EXPECT_EQ(steps.size(), 1u);

@@ -28,7 +28,7 @@ TEST(RunContext, TwoEnginesMadeInTurnShareNoState) {
   const std::vector<std::uint32_t> freshDraws = Draws(unseeded, 3);
   auto assets = std::make_shared<AssetDatabase>();
   auto store = std::make_shared<MemoryPreferenceStore>();
-  fakes::FakeAdsService ads;
+  testsupport::FakeAdsService ads;
   ui::PointerInput input;
   float tweened = 0;
   {

@@ -95,7 +95,7 @@ class ServiceRoot {
 
   static constexpr std::size_t kBlip = 480;
   std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
-  fakes::FakeAdsService ads;
+  testsupport::FakeAdsService ads;
   engine::ScopedServices scopedServices{&ads, nullptr, nullptr};
   CodeBase::GlobalConfigs configs;
   engine::AudioMixer mixer;

@@ -250,10 +250,10 @@ HOUSE = {
 NEW = {("Wall", 3), ("Comp", 3), ("Chair", 2)}
 
 # Skins: shirt, trousers, skin tone, hair colour, hair style.
-SKINS = [("Rookie", "Rookie", "Новичок", "#3DA5FF", "#2B2D42", "#F2C7A5", "#6B4226", "short"),
+SKINS = [("Rookie", "Rookie", "Новичок", "#3DA5FF", "#363A59", "#F2C7A5", "#6B4226", "short"),
          ("Gamer", "Gamer", "Геймер", "#8B5CF6", "#55586A", "#E8B48F", "#1F1F1F", "cap"),
          ("Sporty", "Sporty", "Спортсмен", "#2DBE6C", "#FFFFFF", "#C98F6B", "#2B1A10", "short"),
-         ("Rocker", "Rocker", "Рокер", "#2B2D42", "#1F1F1F", "#F2C7A5", "#E5484D", "spiky"),
+         ("Rocker", "Rocker", "Рокер", "#2F3148", "#1F1F1F", "#F2C7A5", "#E5484D", "spiky"),
          ("Chef", "Chef", "Шеф", "#FFFFFF", "#6C6F7F", "#8D5B3E", "#FFFFFF", "cap"),
          ("Star", "Star", "Звезда", "#FFC233", "#FF5A7A", "#F5D0B5", "#FFE08A", "long")]
 # Prices of their own for two skins; the rest follow the ladders.

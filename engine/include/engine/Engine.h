@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/DelayedCalls.h"
 #include "engine/GameObject.h"
 #include "engine/RealTimeTasks.h"
 #include "engine/Routine.h"
+#include "engine/RoutineScheduler.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 
@@ -17,6 +19,39 @@ namespace engine {
 
 struct RunContext;
 
+// The frame, phase by phase, in this order. Each phase runs only what existed at its entry: a
+// thing added during a phase first runs in that phase of the next frame (the last column), and a
+// removal is marked at once, skipped, and compacted after the phase.
+//
+//   phase          runs                                                 added during a frame
+//   BeginFrame     the one time snapshot of the frame (Frame())
+//   Start          Start of each component made live since the last     Start next frame
+//                  Start phase, in the order they became live
+//   Input          application pause changes; the input handler          posted: next frame
+//                  (pointer events one by one); posts, in posting order
+//   Update         Update of started live components, in the order      its Start, then its
+//                  they last became live                                 Update, next frame
+//   Routines       routines whose wait is over, in start order           the first step runs inside
+//                  (RoutineScheduler)                                    StartRoutine; resumes no
+//                                                                        earlier than next frame
+//   DelayedCalls   delayed calls due, by due time, then scheduling       fires next frame at the
+//                  order (DelayedCalls)                                  earliest, even with delay 0
+//   RealTimeTasks  each real-time task due, once (RealTimeTasks)         step 1 inside Start; the
+//                                                                        next no earlier than next frame
+//   Tweens         tweens, in creation order (the context's Tweens)      first update next frame
+//   LateUpdate     LateUpdate of started live components                 as Update
+//   EndOfFrame     memory of destroyed objects freed; a pending scene    swaps in this phase
+//                  activation swaps in
+//   Render         the renderer
+//
+// Life cycle of a component: Awake once, when its object is first active in hierarchy (even if the
+// component is disabled); OnEnable on becoming live (active in hierarchy and enabled), first right
+// after Awake; Start in the first Start phase at which it is live; Update and LateUpdate every
+// frame while live, also at time scale 0; OnDisable on ceasing to be live, also at destruction;
+// OnDestroy once, at Destroy, if Awake ran. Destroy acts at once: the hooks run, routines end,
+// delayed calls are cancelled, linked tweens die and the objects are hidden from queries; their
+// memory goes in EndOfFrame, so the `this` of a running call stays valid. Leaving the active
+// hierarchy ends the object's routines; delayed calls survive it.
 enum class Phase {
   BeginFrame = 1, Start, Input, Update, Routines, DelayedCalls, RealTimeTasks, Tweens, LateUpdate, EndOfFrame, Render
 };
@@ -52,15 +87,16 @@ class Engine {
   double TimeScale() const { return clock_.TimeScale(); }
   ManualTimeSource* ManualSource() { return manual_; }
 
-  // Application pause changes, queued and delivered to live components in phase 3 (real changes only).
+  // Application pause changes, queued and delivered to live components in Phase::Input (real
+  // changes only).
   void QueueApplicationPause(bool paused);
   bool IsPaused() const { return paused_; }
   // Pause(true) unless paused (so progress is saved), then every scene is torn down, persistent last.
   void Shutdown();
 
-  // Work for the main thread: runs in phase 3 of the next frame, in posting order.
+  // Work for the main thread: runs in Phase::Input of the next frame, in posting order.
   void Post(std::function<void()> completion);
-  // Pointer events are the UI layer's: it installs a handler that phase 3 calls once per frame.
+  // Pointer events are the UI layer's: it installs a handler that Phase::Input calls once per frame.
   void SetInputHandler(std::function<void()> handler) { inputHandler_ = std::move(handler); }
   // The render phase belongs to the renderer.
   void SetRenderer(std::function<void()> renderer) { renderer_ = std::move(renderer); }
@@ -68,6 +104,8 @@ class Engine {
   void SetPhaseObserver(std::function<void(Phase)> observer) { phaseObserver_ = std::move(observer); }
 
   RealTimeTasks& Tasks() { return tasks_; }
+  RoutineScheduler& Routines() { return routines_; }
+  DelayedCalls& Calls() { return calls_; }
   SceneManager& Scenes() { return scenes_; }
 
   // Roots of the active scene and the persistent ones, in creation order.
@@ -82,36 +120,18 @@ class Engine {
   bool WakeHeld() const { return wakeHold_ > 0; }
   void Wake(GameObject& obj);  // Awake/OnEnable for the active part of obj's subtree
 
-  std::size_t RoutineCount() const;
+  std::size_t RoutineCount() const { return routines_.Count(); }
   std::size_t LiveComponentCount() const;
 
  private:
   friend class GameObject;
   friend class Component;
-  friend class RoutineHandle;
   friend class SceneManager;
   friend void Destroy(GameObject*);
-  friend void MarkPersistent(GameObject*);
 
-  struct RoutineSlot {
-    Routine::Handle handle;
-    Component* owner = nullptr;
-    std::uint32_t generation = 1;
-    std::uint64_t startSeq = 0;
-    bool used = false, killed = false, running = false;
-  };
   struct LiveEntry {
     Component* component;
     std::uint64_t seq;
-  };
-  struct PendingInvoke {
-    Component* owner;
-    std::string name;
-    double due;
-    std::uint64_t order;
-    std::function<void()> call;
-    std::uint64_t scheduledFrame;
-    bool cancelled = false;
   };
 
   // Life cycle plumbing used by GameObject and Component.
@@ -129,23 +149,10 @@ class Engine {
   void DestroyNonPersistentRoots();
   void DestroyAllRoots();
 
-  RoutineHandle StartRoutineFor(Component& owner, Routine routine);
-  void ResumeRoutine(std::uint32_t index);
-  void KillRoutinesOf(Component& owner);
-  bool RoutineRunning(std::uint32_t index, std::uint32_t generation) const;
-  void StopRoutine(std::uint32_t index, std::uint32_t generation);
-  void ReapRoutines();
-
-  void ScheduleInvoke(Component& owner, std::string name, double delay, std::function<void()> call);
-  void CancelInvokes(Component& owner, std::string_view name, bool all);
-  bool HasInvoke(const Component& owner, std::string_view name) const;
-
   void RunPhases();
   void RunStarts();
   void RunInput();
   void RunUpdates(bool late);
-  void RunRoutines();
-  void RunInvokes();
   void Observe(Phase p) { if (phaseObserver_) phaseObserver_(p); }
 
   // First, so it goes last: everything the objects' destructors reach is still there.
@@ -153,6 +160,8 @@ class Engine {
   Options options_;
   ManualTimeSource* manual_ = nullptr;
   Clock clock_;
+  RoutineScheduler routines_;
+  DelayedCalls calls_;
   RealTimeTasks tasks_;
   SceneManager scenes_;
   std::vector<std::unique_ptr<GameObject>> roots_;
@@ -160,16 +169,6 @@ class Engine {
   std::vector<LiveEntry> live_;
   std::vector<LiveEntry> pendingStart_;
   std::uint64_t liveSeqCounter_ = 0;
-  std::vector<RoutineSlot> routines_;
-  std::vector<std::uint32_t> freeRoutineSlots_;
-  std::uint64_t routineSeq_ = 0;
-  struct RoutineOrderEntry {
-    std::uint32_t index;
-    std::uint64_t startSeq;  // a reused slot's old entry no longer matches
-  };
-  std::vector<RoutineOrderEntry> routineOrder_;  // slots in start order
-  std::vector<std::unique_ptr<PendingInvoke>> invokes_;
-  std::uint64_t invokeSeq_ = 0;
   std::vector<bool> pauseQueue_;
   bool paused_ = false;
   std::vector<std::function<void()>> posted_;

@@ -1,6 +1,6 @@
 #pragma once
 // Stepped tasks on real time, for work that must not follow the time scale (the counter's
-// animated addition). No threads: phase 7 steps each due task once.
+// animated addition). No threads: Phase::RealTimeTasks steps each due task once.
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +24,7 @@ class RealTimeTasks {
   static TaskHandle Completed();
   static TaskHandle Faulted(std::string argument, std::string message);
 
-  void StepDue(double realNow, std::uint64_t frame);  // phase 7
+  void StepDue(double realNow, std::uint64_t frame);  // Phase::RealTimeTasks
   std::size_t Count() const { return tasks_.size(); }
   void Clear() { tasks_.clear(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Timed routines as C++20 coroutines. StartRoutine runs the body to its first wait inside the
-// call; waits resume in phase 5. No capturing-lambda coroutines; parameters by value.
+// call; waits resume in Phase::Routines. No capturing-lambda coroutines; parameters by value.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

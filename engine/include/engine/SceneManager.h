@@ -17,7 +17,7 @@ class SceneLoadOperation : public AsyncOperation {
   bool Failed() const { return failed_; }
   float Progress() const { return done_ ? 1.0f : (loaded_ ? 0.9f : 0.0f); }
   const std::string& SceneName() const { return scene_; }
-  // Lets the swap run in phase 10 once loaded; returns this operation to wait on.
+  // Lets the swap run in Phase::EndOfFrame once loaded; returns this operation to wait on.
   std::shared_ptr<SceneLoadOperation> Activate();
 
  private:
@@ -46,7 +46,7 @@ class SceneManager {
   void CountMissingReference() { ++missingReferences_; }
   int MissingReferences() const { return missingReferences_; }
 
-  void EndOfFrame(std::uint64_t frame);  // phase 10: loads become ready, activations swap
+  void EndOfFrame(std::uint64_t frame);  // Phase::EndOfFrame: loads become ready, activations swap
 
  private:
   void Swap(const std::string& name);

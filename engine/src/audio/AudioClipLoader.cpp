@@ -92,7 +92,7 @@ static DecodeResult ReadClip(const std::string& root, const std::string& key, do
 
 DecodeResult AudioClipLoader::LoadClipNow(const std::string& key) const { return ReadClip(root_, key); }
 
-std::string AudioClipLoader::CheckClip(const std::string& key) const { return ReadClip(root_, key, 1.0).error; }
+std::string AudioClipLoader::CheckClip(const std::string& key) const { return ReadClip(root_, key, 0.1).error; }
 
 AudioClipLoader::AudioClipLoader(std::string rootDirectory) : root_(std::move(rootDirectory)) {}
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -66,7 +67,12 @@ void Dropdown::RefreshShownValue() {
 void Dropdown::Show() {
   if (IsExpanded() || options_.empty() || IsDestroyed()) return;
   auto* self = GetComponent<RectTransform>();
-  GameObject& root = Owner().Root();
+  // The list opens over the whole canvas this dropdown is drawn on: the highest canvas above it,
+  // which need not sit on a root object (panels under a persistent service root).
+  GameObject* canvasObject = nullptr;
+  for (GameObject* o = &Owner(); o; o = o->Parent())
+    if (o->GetComponent<Canvas>()) canvasObject = o;
+  GameObject& root = canvasObject ? *canvasObject : Owner().Root();
   auto* rootRect = root.GetComponent<RectTransform>();
   if (!self || !rootRect) return;
 

@@ -1,9 +1,9 @@
 #include "CodeBase/Counters/BaseCounterView.h"
 
+#include "CodeBase/Infrastructure/Bootstrap.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/assets/AssetDatabase.h"
 
 namespace CodeBase {
 
@@ -13,7 +13,9 @@ engine::ui::RectTransform* BaseCounterView::ImageRect() const {
 }
 
 void BaseCounterView::Construct(int counterValue) {
-  const auto* configs = engine::AssetDatabase::Shared().First<GlobalConfigs>();
+  // The balancing data comes from the service root, like every other long-lived service.
+  const Bootstrap* root = Bootstrap::Instance();
+  const GlobalConfigs* configs = root ? root->GlobalConfigs() : nullptr;
   const Price* price = configs ? configs->FindPrice(_counterType) : nullptr;
   if (!price)
     engine::Log::Error("BaseCounterView '" + Owner().Name() + "': the balancing data has no icon for kind " +

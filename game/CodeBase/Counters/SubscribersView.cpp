@@ -62,10 +62,13 @@ void SubscribersView::AddSubscribers(int amount, float duration) {
     return;
   }
   SettleTimedAddition();
+  // On an inactive view no routine can run: the amount is added at once.
+  if (!IsActiveAndEnabled()) {
+    AddSubscribers(amount);
+    return;
+  }
   _timedRest = amount;
   _timedAddition = StartRoutine(TimedAddition(amount, duration));
-  // On an inactive view the routine cannot run; the amount is then added at once.
-  if (!_timedAddition.IsRunning()) SettleTimedAddition();
 }
 
 void SubscribersView::SettleTimedAddition() {

@@ -47,9 +47,12 @@ void SpawnCountersEffectSystem::ConvertMultiple(std::vector<ConversionRequest> r
     }
     auto flight = std::make_shared<Flight>(std::move(request));
     flights_.push_back(flight);
-    flight->routine = StartRoutine(ConvertSingle(flight));
     // An inactive system cannot run a flight; it pays out at once rather than dropping it.
-    if (!flight->routine.IsRunning() && !flight->routineDone) Settle(*flight);
+    if (!Owner().ActiveInHierarchy()) {
+      Settle(*flight);
+      continue;
+    }
+    flight->routine = StartRoutine(ConvertSingle(flight));
   }
 }
 

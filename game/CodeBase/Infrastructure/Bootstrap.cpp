@@ -4,6 +4,8 @@
 #include "CodeBase/Infrastructure/AnalyticsService.h"
 #include "CodeBase/Infrastructure/AudioPooler.h"
 #include "CodeBase/Infrastructure/NotificationSender.h"
+#include "CodeBase/Menu/AboutAuthorsView.h"
+#include "CodeBase/Menu/SettingsView.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -51,8 +53,14 @@ void Bootstrap::InitServices() {
     _audioPooler->PlayMusic(MusicType::Loading);
   else
     engine::Log::Warning("Bootstrap: no audio service set; the loading music is skipped");
-  if (!_settingsView.IsSet()) engine::Log::Warning("Bootstrap: no settings panel set");
-  if (!_aboutAuthorsView.IsSet()) engine::Log::Warning("Bootstrap: no credits panel set");
+  if (CodeBase::SettingsView* settings = _settingsView.Get())
+    settings->Construct();
+  else
+    engine::Log::Warning("Bootstrap: no settings panel set");
+  if (CodeBase::AboutAuthorsView* credits = _aboutAuthorsView.Get())
+    credits->Construct();
+  else
+    engine::Log::Warning("Bootstrap: no credits panel set");
 }
 
 void Bootstrap::OnApplicationPause(bool /*paused*/) {

@@ -115,7 +115,7 @@ TEST_F(LoaderFixture, RoutinesCanWaitOnALoad) {
   auto& w = GameObject::Create("w").AddComponent<Waiter>();
   w.StartRoutine(w.Run(loader.LoadClipAsync("audio/tone.ogg")));
   EXPECT_FALSE(w.resumed);
-  Frame();  // phase 3 finishes the load, phase 5 resumes the routine
+  Frame();  // the input phase finishes the load, the routine phase resumes the routine
   EXPECT_TRUE(w.resumed);
 }
 

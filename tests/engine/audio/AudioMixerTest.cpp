@@ -11,8 +11,8 @@
 #include "engine/audio/AudioSource.h"
 
 using namespace engine;
-using audiotest::Dc;
-using audiotest::Ramp;
+using testsupport::Dc;
+using testsupport::Ramp;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 
-namespace audiotest {
+namespace testsupport {
 
 // A clip whose every frame holds the same left and right value: the output shows its gain plainly.
 inline std::shared_ptr<engine::AudioClip> Dc(std::size_t frames, float left, float right, int rate = 48000) {
@@ -23,4 +23,4 @@ inline std::shared_ptr<engine::AudioClip> Ramp(std::size_t frames, float step, i
   return std::make_shared<engine::AudioClip>("ramp", 1, rate, std::move(s));
 }
 
-}  // namespace audiotest
+}  // namespace testsupport

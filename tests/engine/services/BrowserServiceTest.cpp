@@ -52,7 +52,7 @@ TEST(BrowserService, OpensOnlyWebLinksWithAHostAndWarnsAboutTheRest) {
       {"empty", "", false},
   };
   for (const LinkCase& c : cases) {
-    fakes::FakeBrowserService browser;
+    testsupport::FakeBrowserService browser;
     engine::LogCapture log;
     EXPECT_EQ(browser.Open(c.link), c.opens) << c.name;
     EXPECT_EQ(browser.IsWebLink(c.link), c.opens) << c.name;
@@ -70,7 +70,7 @@ TEST(BrowserService, OpensOnlyWebLinksWithAHostAndWarnsAboutTheRest) {
 // The refused link is quoted in the log with every byte outside printable ASCII escaped, so a
 // hostile link cannot add a line of its own or send terminal commands.
 TEST(BrowserService, TheWarningShowsTheRefusedLinkEscaped) {
-  fakes::FakeBrowserService browser;
+  testsupport::FakeBrowserService browser;
   engine::LogCapture log;
   browser.Open("javascript:x\n[error] forged\x1B[31m\\");
   ASSERT_EQ(log.Lines().size(), 1u);
@@ -79,7 +79,7 @@ TEST(BrowserService, TheWarningShowsTheRefusedLinkEscaped) {
 }
 
 TEST(BrowserService, APlatformFailureIsReportedAsNotOpened) {
-  fakes::FakeBrowserService browser;
+  testsupport::FakeBrowserService browser;
   browser.platformSucceeds = false;
   EXPECT_FALSE(browser.Open("https://example.org"));
   EXPECT_EQ(browser.opened.size(), 1u);
@@ -88,7 +88,7 @@ TEST(BrowserService, APlatformFailureIsReportedAsNotOpened) {
 TEST(BrowserService, InstalledForAScopeThenUninstalled) {
   engine::Engine e;  // services are installed on the running engine
   EXPECT_EQ(engine::Services::Browser(), nullptr);
-  fakes::FakeBrowserService browser;
+  testsupport::FakeBrowserService browser;
   {
     engine::ScopedServices services{{.browser = &browser}};
     ASSERT_EQ(engine::Services::Browser(), &browser);

@@ -152,6 +152,27 @@ TEST_F(WidgetTest, DropdownOpensAListOnClickAndChoosesFromIt) {
   EXPECT_FALSE(dd.IsExpanded());
 }
 
+// A canvas on an object below a plain root (a persistent service root's panel): the list opens
+// on that canvas, above its content, and still chooses.
+TEST_F(WidgetTest, DropdownOnACanvasBelowAPlainRootOpensOnThatCanvas) {
+  auto& holder = engine::GameObject::Create("Holder");
+  RectTransform& panel = RectTransform::Create("Panel", &holder);
+  panel.Owner().AddComponent<Canvas>().sortingOrder = 5;
+  RectTransform& rt = Panel("Dropdown", {0, 0}, {400, 100}, &panel);
+  auto& dd = rt.Owner().AddComponent<Dropdown>();
+  dd.itemHeight = 100;
+  dd.AddOptions({"a", "b"});
+  input.Down(At(0, 0));
+  input.Up(At(0, 0));
+  Frame();
+  ASSERT_TRUE(dd.IsExpanded());
+  EXPECT_NE(panel.Owner().Find("Dropdown List"), nullptr);
+  input.Down(At(0, -200));  // the second item, 200 px below the dropdown's centre
+  input.Up(At(0, -200));
+  Frame();
+  EXPECT_EQ(dd.Value(), 1);
+}
+
 }  // namespace
 
 namespace {

@@ -15,7 +15,6 @@
 #include "engine/Log.h"
 #include "engine/persist/MemoryPreferenceStore.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawBuilder.h"
 #include "engine/ui/Graphic.h"
@@ -49,7 +48,15 @@ TEST(ContentScenes, WorldFillsTheScreenBeneathACanvasWithoutBackground) {
     auto* canvas = ui->GetComponent<engine::ui::Canvas>();
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->sortingOrder, Scenes::kContentCanvasOrder);
-    EXPECT_TRUE(ui->GetComponentsInChildren<engine::ui::Graphic>(false).empty()) << "no shown panel hides the world";
+    // Nothing drawn on the interface covers the whole screen: the world shows around its widgets.
+    std::size_t uiShapes = 0;
+    for (engine::ui::Graphic* g : ui->GetComponentsInChildren<engine::ui::Graphic>()) {
+      if (!g->IsEnabled()) continue;
+      uiShapes += dynamic_cast<engine::ui::Image*>(g) != nullptr;
+      const auto corners = g->GetRectTransform()->GetWorldCorners();
+      const bool fullScreen = corners[0].x <= 0 && corners[0].y <= 0 && corners[2].x >= 1080 && corners[2].y >= 1920;
+      EXPECT_FALSE(fullScreen && g->color.a > 0) << g->Owner().Name() << " hides the world";
+    }
     ASSERT_NE(e.Find("World/Camera"), nullptr);
     EXPECT_EQ(engine::Camera::Main(), e.Find("World/Camera")->GetComponent<engine::Camera>());
 
@@ -60,7 +67,7 @@ TEST(ContentScenes, WorldFillsTheScreenBeneathACanvasWithoutBackground) {
     EXPECT_EQ(list.clearColor.b, c.sky.b);
     std::size_t shapes = 0;
     for (const engine::DrawCommand& cmd : list.commands) shapes += cmd.kind == engine::DrawCommand::Kind::Geometry;
-    EXPECT_EQ(shapes, c.worldShapes);
+    EXPECT_EQ(shapes, c.worldShapes + uiShapes);
   }
 }
 
@@ -71,9 +78,10 @@ TEST(ContentScenes, TheForestLakeFillsTheBottomOfTheView) {
   ASSERT_TRUE(e.Scenes().LoadImmediately(Scenes::kForest));
   engine::DrawList list;
   engine::ui::BuildDrawList(e, {1080, 1920}, list);
+  // The world is drawn first, beneath the interface.
   const engine::DrawCommand* lake = nullptr;
   for (const engine::DrawCommand& cmd : list.commands)
-    if (cmd.kind == engine::DrawCommand::Kind::Geometry) lake = &cmd;
+    if (!lake && cmd.kind == engine::DrawCommand::Kind::Geometry) lake = &cmd;
   ASSERT_NE(lake, nullptr);
   float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
   for (const engine::DrawVertex& v : lake->vertices) {
@@ -118,16 +126,16 @@ TEST(ContentScenes, AServicePanelDrawsBetweenTheContentAndTheCurtain) {
     panelRoot.Owner().AddComponent<engine::ui::Canvas>().sortingOrder = Scenes::kServicePanelCanvasOrder;
     engine::GameObject& panel = square("Card", panelRoot.Owner(), "#00FF00");
 
-    // The red channel of every interface shape, in drawing order (the room's world shapes first
-    // are left out).
     auto drawnReds = [&e] {
       engine::DrawList list;
       engine::ui::BuildDrawList(e, {1080, 1920}, list);
+      // Only the two squares and the curtain: the scene's own widgets are drawn on its canvas too.
       std::vector<float> reds;
-      for (const engine::DrawCommand& cmd : list.commands)
-        if (cmd.kind == engine::DrawCommand::Kind::Geometry) reds.push_back(cmd.vertices.front().color.r);
-      const std::size_t world = e.Find(Scenes::kWorldRoot)->GetComponentsInChildren<engine::Renderer>().size();
-      reds.erase(reds.begin(), reds.begin() + static_cast<std::ptrdiff_t>(std::min(world, reds.size())));
+      for (const engine::DrawCommand& cmd : list.commands) {
+        if (cmd.kind != engine::DrawCommand::Kind::Geometry) continue;
+        const Color c = cmd.vertices.front().color;
+        if (c.g + c.b == 0 || c.r + c.b == 0 || c.r == Color::FromHex("#2B2D42").r) reds.push_back(c.r);
+      }
       return reds;
     };
     EXPECT_EQ(drawnReds(), (std::vector<float>{1, 0}));  // the content, then the panel

@@ -9,15 +9,18 @@
 namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
-  engine::Engine e;  // with no data assets loaded: the start-up scene lacks two
+  engine::Engine e;  // with no data assets loaded: the start-up scene lacks two, home its two shop lists
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 2);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 4);
   std::vector<std::string> warnings;
+  // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
-    if (l.level == engine::LogLevel::Warning) warnings.push_back(l.text);
+    if (l.level == engine::LogLevel::Warning && l.text.rfind("Scene ", 0) == 0) warnings.push_back(l.text);
   const std::vector<std::string> expected{
+      "Scene Home: UI/Bloggers: _items is missing: no Shop/Bloggers asset; the shop stays empty",
+      "Scene Home: UI/House: _items is missing: no Shop/House asset; the shop stays empty",
       "Scene Startup: Bootstrap: _globalConfigs is missing: no Data/GlobalConfigs asset is loaded",
       "Scene Startup: Bootstrap/AudioPooler: clips is missing: no Audio/AudioPoolerData asset is loaded; the game is "
       "silent",
@@ -31,7 +34,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 3);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 5);
 }
 
 }  // namespace

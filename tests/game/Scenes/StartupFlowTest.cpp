@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/localisation/Localization.h"
 #include "engine/persist/FilePreferenceStore.h"
 #include "engine/persist/JsonValue.h"
 #include "engine/services/Services.h"
@@ -57,8 +58,17 @@ int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
 
 }  // namespace
 
+// Also every localised label of the scenes finds its text in the shipped locales.
 TEST(StartupFlow, ShippedScenesAssembleWithoutMissingReferences) {
   engine::Engine e;
+  engine::Localization locales;
+  engine::Localization::SetShared(&locales);
+  struct Restore {
+    ~Restore() { engine::Localization::SetShared(nullptr); }
+  } restore;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(locales.LoadDirectory(std::string(BLOGGER_ASSETS_DIR) + "/locales", &errors));
+  locales.SetSelectedLocale("en");
   Scenes::RegisterAll();
   ASSERT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
   engine::LogCapture log;

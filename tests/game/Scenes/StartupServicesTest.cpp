@@ -43,9 +43,9 @@ class StartupServicesTest : public ::testing::Test {
 
   engine::LogCapture log;  // the root's warnings about the services that are not set
   engine::Localization loc;
-  fakes::FakeAdsService adsLayer;
-  fakes::FakeAnalyticsService analytics;
-  fakes::FakeNotificationService centre;
+  testsupport::FakeAdsService adsLayer;
+  testsupport::FakeAnalyticsService analytics;
+  testsupport::FakeNotificationService centre;
   engine::ManualWallClock wall;
   engine::Engine e;
   CodeBase::ADS::AdController* ads = nullptr;

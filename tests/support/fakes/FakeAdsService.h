@@ -1,6 +1,6 @@
 #pragma once
 // A stand-in ads layer for tests: records every call and raises its events on command, through
-// Engine::Post like the real layers, so they arrive in phase 3 of the next frame.
+// Engine::Post like the real layers, so they arrive in the input phase of the next frame.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/services/AdsService.h"
 
-namespace fakes {
+namespace testsupport {
 
 class FakeAdsService final : public engine::AdsService {
  public:
@@ -52,7 +52,7 @@ class FakeAdsService final : public engine::AdsService {
     return n;
   }
 
-  // Each raises its event in phase 3 of the next frame.
+  // Each raises its event in the input phase of the next frame.
   void PostInitialized() { Post([](AdsService& s) { s.onInitialized.Raise(); }); }
   void PostRewardedCompleted() { Post([](AdsService& s) { s.onRewardedCompleted.Raise(); }); }
   void PostRewardedClosed() { Post([](AdsService& s) { s.onRewardedClosed.Raise(); }); }
@@ -79,4 +79,4 @@ class FakeAdsService final : public engine::AdsService {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-}  // namespace fakes
+}  // namespace testsupport

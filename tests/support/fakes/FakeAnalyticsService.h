@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/services/AnalyticsService.h"
 
-namespace fakes {
+namespace testsupport {
 
 class FakeAnalyticsService final : public engine::AnalyticsService {
  public:
@@ -29,4 +29,4 @@ class FakeAnalyticsService final : public engine::AnalyticsService {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-}  // namespace fakes
+}  // namespace testsupport

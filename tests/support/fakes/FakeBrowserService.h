@@ -5,7 +5,7 @@
 
 #include "engine/services/BrowserService.h"
 
-namespace fakes {
+namespace testsupport {
 
 class FakeBrowserService final : public engine::BrowserService {
  public:
@@ -19,4 +19,4 @@ class FakeBrowserService final : public engine::BrowserService {
   }
 };
 
-}  // namespace fakes
+}  // namespace testsupport

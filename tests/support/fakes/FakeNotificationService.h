@@ -5,7 +5,7 @@
 
 #include "engine/services/NotificationService.h"
 
-namespace fakes {
+namespace testsupport {
 
 class FakeNotificationService final : public engine::NotificationService {
  public:
@@ -23,4 +23,4 @@ class FakeNotificationService final : public engine::NotificationService {
   }
 };
 
-}  // namespace fakes
+}  // namespace testsupport

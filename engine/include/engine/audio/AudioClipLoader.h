@@ -1,7 +1,7 @@
 #pragma once
 // Clip loading by asset reference: a key such as "audio/music/loading.ogg", relative to the
 // loader's root folder. The file is decoded on a worker thread, and the load finishes on the
-// main thread in phase 3 of the next frame (always that frame, so runs stay deterministic); its
+// main thread in Phase::Input of the next frame (always that frame, so runs stay deterministic); its
 // completion handlers run there, in the order they were attached, never inside the call.
 #include <functional>
 #include <memory>
@@ -67,8 +67,9 @@ class AudioClipLoader {
   AudioClipHandle LoadClipAsync(std::string key) const;
   // Reads and decodes at once, for the few short clips a scene holds from the start.
   DecodeResult LoadClipNow(const std::string& key) const;
-  // Reads the clip and decodes its first second: empty when it can be played, else why, naming
-  // the file. For the start-up check of every clip the data names.
+  // Reads the clip and decodes its first tenth of a second (its headers and first packets):
+  // empty when it can be played, else why, naming the file. For the start-up check of every clip
+  // the data names.
   std::string CheckClip(const std::string& key) const;
   void Release(AudioClipHandle& handle) { handle.Release(); }
   const std::string& Root() const { return root_; }

@@ -1,7 +1,7 @@
 #pragma once
 // The advertisements layer as the game sees it: show requests go out, and everything that comes
 // back (set-up done, loads, a watched or closed rewarded advertisement) arrives as events raised
-// on the main thread in phase 3 of a later frame, never inside a Show call.
+// on the main thread in Phase::Input of a later frame, never inside a Show call.
 #include <string>
 
 #include "engine/Event.h"

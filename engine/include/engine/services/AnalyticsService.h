@@ -29,7 +29,7 @@ class AnalyticsService {
   using Continuation = std::function<void(DependencyStatus)>;
   virtual ~AnalyticsService() = default;
 
-  // Checks (and where it can, fixes) what the layer needs. The continuation runs in phase 3 of a
+  // Checks (and where it can, fixes) what the layer needs. The continuation runs in Phase::Input of a
   // later frame, never inside this call.
   virtual void CheckAndFixDependenciesAsync(Continuation continuation) = 0;
   // Starts the layer and returns its default app.

@@ -33,7 +33,7 @@ class Tweens {
   static void SetDefaultEase(Ease ease);
   static Ease DefaultEase();
 
-  // ---- creation: nothing runs before the tween's first update in phase 8 ----
+  // ---- creation: nothing runs before the tween's first update in Phase::Tweens ----
   // Any value through a getter and setter; `guard` (may be null) is the object they touch.
   template <class T>
   static Tween To(Object* guard, std::function<T()> get, std::function<void(T)> set, T end, float duration) {

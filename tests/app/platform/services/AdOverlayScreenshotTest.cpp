@@ -18,9 +18,9 @@
 
 namespace {
 
-using testing_support::At;
-using testing_support::Near;
-using testing_support::Rgb;
+using testsupport::At;
+using testsupport::Near;
+using testsupport::Rgb;
 
 TEST(AdOverlayScreenshot, RewardedAdvertisementShowsItsCardCountdownAndCloseButton) {
   ASSERT_EQ(TTF_Init(), 0);

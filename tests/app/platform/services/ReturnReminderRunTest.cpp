@@ -28,7 +28,7 @@ TEST(ReturnReminderRun, PausingAndResumingTwiceLeavesOneReminderFourHoursAfterTh
   const char* locales[] = {"en", "ru"};
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(locales[run]);
-    auto r = testing_support::Run({BLOGGER_BINARY, "--headless", "--seed", "7", "--locale", locales[run], "--data-dir",
+    auto r = testsupport::Run({BLOGGER_BINARY, "--headless", "--seed", "7", "--locale", locales[run], "--data-dir",
                                    data, "--script", "s.txt"},
                                   dir.Path().string(), {"SDL_AUDIODRIVER=dummy"});
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -2,6 +2,7 @@
 
 #include "CodeBase/Counters/BarView.h"
 #include "CodeBase/Counters/CounterView.h"
+#include "CodeBase/Infrastructure/Bootstrap.h"
 #include "CodeBase/Infrastructure/GameData.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "engine/Engine.h"
@@ -15,7 +16,7 @@ using engine::ui::RectTransform;
 
 namespace {
 
-// Balancing data with two Coin icons, installed as the game's shared data for one test.
+// Balancing data with two Coin icons, held by the test's service root.
 class CounterViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,7 +34,12 @@ class CounterViewTest : public ::testing::Test {
                   { "priceType": "Coin", "priceIcon": "icon_money" } ],
       "moneyEffect": "MoneyEffect", "coinsEffect": "CoinsEffect" })"}});
     ASSERT_TRUE(result.Ok());
-    engine::AssetDatabase::SetShared(result.assets);
+    assets = result.assets;
+    services = &engine::GameObject::Create("Bootstrap").AddComponent<Bootstrap>();
+    services->_globalConfigs = assets->First<GlobalConfigs>();
+    engine::LogCapture quiet;  // a root without a scene loader says so
+    engine_.Step(1.0 / 60);    // the root claims the instance on its first frame
+    ASSERT_EQ(Bootstrap::Instance(), services);
   }
 
   template <class View>
@@ -47,6 +53,8 @@ class CounterViewTest : public ::testing::Test {
   }
 
   engine::Engine engine_;
+  std::shared_ptr<const engine::AssetDatabase> assets;
+  Bootstrap* services = nullptr;
 };
 
 class RecordingView : public BaseCounterView {
@@ -74,7 +82,7 @@ TEST_F(CounterViewTest, DrawCounterWritesTheShortForm) {
 }
 
 TEST_F(CounterViewTest, MissingIconOrReferencesAreLoggedAndHarmless) {
-  engine::AssetDatabase::SetShared(nullptr);
+  services->_globalConfigs = nullptr;
   engine::LogCapture log;
   auto& view = MakeView<CounterView>(PriceType::Coin);
   view.Construct(7);

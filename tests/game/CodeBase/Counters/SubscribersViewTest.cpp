@@ -166,12 +166,18 @@ TEST_F(SubscribersViewTest, TimedAdditionLevelsUpOnTheWay) {
   EXPECT_EQ(BarNow(), (std::pair{50, 300}));
 }
 
-TEST_F(SubscribersViewTest, ZeroDurationAddsAtOnce) {
+TEST_F(SubscribersViewTest, ZeroDurationOrAHiddenViewAddsAtOnce) {
   Build(0, 0, 0, 100);
   view->AddSubscribers(120, 0.0f);
   EXPECT_EQ(counter->CounterValue(), 120);
   EXPECT_EQ(fills, std::vector<int>{1});
   EXPECT_FALSE(view->IsAdding());
+  view->Owner().SetActive(false);
+  engine::LogCapture log;
+  view->AddSubscribers(30, 1.5f);
+  EXPECT_EQ(counter->CounterValue(), 150) << "no routine runs on a hidden view";
+  EXPECT_FALSE(view->IsAdding());
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 // A timed addition cut short pays what it had not added yet, at once, through counter and bar.

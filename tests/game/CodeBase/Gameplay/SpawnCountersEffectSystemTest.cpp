@@ -204,6 +204,17 @@ TEST_F(CoinFlightTest, SettlingPaysTheRestAndClearsTheCoins) {
   }
 }
 
+TEST_F(CoinFlightTest, HiddenSystemPaysAtOnce) {
+  system->Owner().SetActive(false);
+  Counter from(25), to(0);
+  std::vector<ConversionRequest> list;
+  list.push_back(Request(1, from, to));
+  system->ConvertMultiple(std::move(list));
+  EXPECT_EQ(to.CounterValue(), 25);
+  EXPECT_EQ(from.CounterValue(), 0);
+  EXPECT_EQ(system->RunningFlights(), 0u);
+}
+
 TEST_F(CoinFlightTest, FlightOwnsASourceMadeForIt) {
   Counter to(0);
   {

@@ -32,7 +32,7 @@ class AdControllerTest : public ::testing::Test {
     return [&n] { ++n; };
   }
 
-  fakes::FakeAdsService fake;
+  testsupport::FakeAdsService fake;
   engine::Engine e;
   engine::GameObject& panel = engine::GameObject::Create("Panel");
   AdController* ads = nullptr;
@@ -143,7 +143,7 @@ TEST_F(AdControllerTest, DestroyedWrapperIgnoresLaterReports) {
 }
 
 TEST(AdControllerBeforeSetUp, RequestsWarnAndPayNothingEvenAfterALaterSetUp) {
-  fakes::FakeAdsService fake;
+  testsupport::FakeAdsService fake;
   engine::Engine e;
   engine::Services::SetAds(&fake);
   auto& ads = engine::GameObject::Create("Bootstrap").AddComponent<AdController>();

@@ -32,7 +32,7 @@ TEST(AnalyticsServiceTest, StartsOnALaterFrameOrLogsTheFailedStatusAndTheGameGoe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(engine::DependencyStatusName(c.status)));
-    fakes::FakeAnalyticsService sdk;
+    testsupport::FakeAnalyticsService sdk;
     sdk.status = c.status;
     engine::Engine e;
     engine::Services::SetAnalytics(&sdk);
@@ -62,7 +62,7 @@ TEST(AnalyticsServiceTest, StartsOnALaterFrameOrLogsTheFailedStatusAndTheGameGoe
 }
 
 TEST(AnalyticsServiceTest, AnswerAfterTheServiceIsGoneIsHarmless) {
-  fakes::FakeAnalyticsService sdk;
+  testsupport::FakeAnalyticsService sdk;
   engine::Engine e;
   engine::Services::SetAnalytics(&sdk);
   engine::GameObject& root = engine::GameObject::Create("Bootstrap");

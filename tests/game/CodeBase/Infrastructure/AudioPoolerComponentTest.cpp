@@ -12,14 +12,14 @@ using namespace CodeBase;
 
 namespace {
 // The fixture's pooler as the service root's audio service.
-struct SoundComponentTest : pooltest::AudioPoolerFixture {
+struct SoundComponentTest : testsupport::AudioPoolerFixture {
   void SetUp() override {
     AudioPoolerFixture::SetUp();
     engine::PreferenceStore::SetShared(store);
     auto& root = engine::GameObject::Create("Bootstrap");
     root.AddComponent<Bootstrap>()._audioPooler = pooler;
     pooler->Owner().SetParent(&root);
-    pooler->_sounds = {{SoundType::Click, pooltest::Blip(0.125f)}, {SoundType::PumpUp, pooltest::Blip(0.25f)}};
+    pooler->_sounds = {{SoundType::Click, testsupport::Blip(0.125f)}, {SoundType::PumpUp, testsupport::Blip(0.25f)}};
     engine::LogCapture quiet;
     Frame();  // the root claims the instance on its first frame
   }
@@ -33,7 +33,7 @@ TEST_F(SoundComponentTest, ButtonPlaysItsSoundOnTheService) {
   button._soundType = SoundType::Click;
   button.PlaySound();
   button.PlaySound();
-  mixer.Mix(block.data(), pooltest::kBlock);
+  mixer.Mix(block.data(), testsupport::kBlock);
   EXPECT_FLOAT_EQ(Right(), 0.25f);  // two clicks at once
 }
 

@@ -15,7 +15,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 
-namespace pooltest {
+namespace testsupport {
 
 constexpr double kDt = 0.125;
 constexpr std::size_t kBlock = 6000;  // samples per frame at 48 kHz
@@ -89,4 +89,4 @@ struct AudioPoolerFixture : ::testing::Test {
   }
 };
 
-}  // namespace pooltest
+}  // namespace testsupport

@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 
 using namespace CodeBase;
-using pooltest::AudioPoolerFixture;
+using testsupport::AudioPoolerFixture;
 
 namespace {
 struct Row {
@@ -36,7 +36,7 @@ TEST_F(AudioPoolerFixture, FirstTrackFadesInOnMusicBScheduledAheadOnTheAudioCloc
   EXPECT_TRUE(pooler->_xfadeCo.IsRunning());
   EXPECT_FALSE(musicB->IsPlaying());  // nothing starts before the load is done
   ExpectRows(*this, {
-                        // frame 2: loaded in phase 3; the start is scheduled at 0.125 + 0.05 s
+                        // frame 2: loaded in the input phase; the start is scheduled at 0.125 + 0.05 s
                         {2, 0.75f, 0.25f, false, true, true, 0.125f * 0.25f},
                         {3, 0.5f, 0.5f, false, true, true, 0.125f * 0.5f},
                         {4, 0.25f, 0.75f, false, true, true, 0.125f * 0.75f},
@@ -53,7 +53,7 @@ TEST_F(AudioPoolerFixture, NewTrackStartsOnTheExactSampleFiftyMillisecondsAhead)
   Frame();
   pooler->PlayMusic(MusicType::Loading);
   Frame();  // the routine scheduled the start at audio time 0.125 + 0.05 = sample 8400
-  const std::size_t startInBlock = 8400 - pooltest::kBlock;
+  const std::size_t startInBlock = 8400 - testsupport::kBlock;
   EXPECT_EQ(Left(startInBlock - 1), 0.0f);
   EXPECT_FLOAT_EQ(Left(startInBlock), 0.125f * 0.25f);
 }

@@ -7,8 +7,8 @@
 #include "engine/Random.h"
 
 using namespace CodeBase;
-using pooltest::AudioPoolerFixture;
-using pooltest::Blip;
+using testsupport::AudioPoolerFixture;
+using testsupport::Blip;
 
 TEST_F(AudioPoolerFixture, SoundsPlayByTypeAsOverlappingOneShots) {
   pooler->_sounds = {{SoundType::Click, Blip(0.125f)}, {SoundType::Buy, nullptr},
@@ -22,14 +22,14 @@ TEST_F(AudioPoolerFixture, SoundsPlayByTypeAsOverlappingOneShots) {
                {SoundType::Spaghetti, 0.0f}};  // no spaghetti clips: nothing, whatever _sounds says
   for (const Case& c : cases) {
     pooler->PlaySound(c.type);
-    mixer.Mix(block.data(), pooltest::kBlock);
+    mixer.Mix(block.data(), testsupport::kBlock);
     EXPECT_FLOAT_EQ(Right(), c.right) << static_cast<int>(c.type);
   }
   EXPECT_TRUE(log.Lines().empty());
 
   pooler->PlaySound(SoundType::Click);
   pooler->PlaySound(SoundType::Click);  // nothing is queued or cut
-  mixer.Mix(block.data(), pooltest::kBlock);
+  mixer.Mix(block.data(), testsupport::kBlock);
   EXPECT_FLOAT_EQ(Right(), 0.25f);
 }
 

@@ -45,7 +45,7 @@ class BootstrapTest : public ::testing::Test {
   }
 
   std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
-  fakes::FakeNotificationService notifications;
+  testsupport::FakeNotificationService notifications;
   engine::ManualWallClock wall;
   engine::Engine e;
   bool progressReadyAtHome = false;
@@ -90,6 +90,7 @@ TEST_F(BootstrapTest, PauseHookSavesEveryTimeAndRemindsOnce) {
     EXPECT_EQ(onSave, r.flushes) << r.paused;
     EXPECT_EQ(notifications.scheduled.size(), static_cast<std::size_t>(r.reminders)) << r.paused;
   }
+  ASSERT_FALSE(notifications.scheduled.empty());
   EXPECT_EQ(notifications.scheduled[0].fireTime, 1'750'000'000 + 14400);
   EXPECT_EQ(store->FlushedString("progress").rfind("{\"moneyCount\":0,", 0), 0u);
 
@@ -127,6 +128,9 @@ TEST_F(BootstrapTest, SecondRootRemovesItselfAndDoesNothingMore) {
   EXPECT_EQ(Bootstrap::Instance(), first);
   EXPECT_EQ(first->SaveLoadServive(), service);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "already exists"));
+  // Nothing else of the second root runs: no services of its own, no second load.
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
   e.StepFrames(10, 1.0 / 60);
   EXPECT_EQ(e.Scenes().ActiveScene(), "Home");
   EXPECT_EQ(e.Find("SecondRoot"), nullptr);

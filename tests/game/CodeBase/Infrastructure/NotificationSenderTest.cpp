@@ -38,7 +38,7 @@ class NotificationSenderTest : public ::testing::Test {
     return sender;
   }
 
-  fakes::FakeNotificationService centre;
+  testsupport::FakeNotificationService centre;
   engine::ManualWallClock clock;
   engine::Localization loc;
   engine::Engine e;

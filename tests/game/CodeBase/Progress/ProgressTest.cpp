@@ -57,7 +57,7 @@ TEST(Progress, QueriesTakeTheFirstMatch) {
   EXPECT_EQ(p.purchasedItems.size(), 2u);
   p.AddPurchased(ItemCategory::FishingRod, 1);
   p.AddPurchased(ItemCategory::Wall, 3);
-  EXPECT_EQ(p.purchasedItems.size(), 4u);
+  ASSERT_EQ(p.purchasedItems.size(), 4u);
   EXPECT_EQ(p.purchasedItems[2], ItemProgress(1, ItemCategory::FishingRod));
   EXPECT_EQ(p.purchasedItems[3], ItemProgress(3, ItemCategory::Wall));
 }

@@ -114,7 +114,7 @@ TEST(SaveLoadServive, HostileStoredTextsStillStartTheGame) {
     EXPECT_EQ(p->selectedItems.size(), c.selectedCount) << c.name;
     EXPECT_EQ(p->purchasedItems.size(), 11u) << c.name;
     EXPECT_EQ(store.KeptAside().size(), c.keptAside ? 1u : 0u) << c.name;
-    if (c.keptAside) {
+    if (c.keptAside && !store.KeptAside().empty()) {
       EXPECT_EQ(store.KeptAside()[0].second, c.text) << c.name;
     }
     EXPECT_EQ(log.Count(LogLevel::Error) > 0, c.worst == LogLevel::Error) << c.name;

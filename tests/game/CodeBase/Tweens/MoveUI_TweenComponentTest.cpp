@@ -2,6 +2,7 @@
 
 #include "CodeBase/Tweens/MoveUI_TweenComponent.h"
 #include "engine/Engine.h"
+#include "engine/tween/Tweens.h"
 
 using namespace engine;
 using CodeBase::MoveUI_TweenComponent;
@@ -28,4 +29,5 @@ TEST(MoveUI_TweenComponentTest, FirstFrameJumpsToTheStartThenSlidesWithTheDefaul
   Destroy(&panel.Owner());
   slide.MoveUiElement({0, 0});  // nothing to move
   e.StepFrames(4, 0.25);
+  EXPECT_EQ(Tweens::Current().ActiveCount(), 0u);
 }

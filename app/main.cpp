@@ -9,6 +9,7 @@
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/persist/DataFolderLock.h"
 #include "engine/persist/FilePreferenceStore.h"
 #include "platform/Launch.h"
 #include "platform/SdlAudioDevice.h"
@@ -20,9 +21,16 @@ int main(int argc, char** argv) {
   engine::Engine engine(desktop->EngineOptions());
   if (auto exitCode = platform::AttachDesktop(*desktop, engine)) return *exitCode;
 
+  const engine::AppOptions& app = engine::AppOptions::Current();
+  // One game at a time on a data folder: a second one would overwrite the first one's progress.
+  engine::DataFolderLock dataFolderLock;
+  if (std::string error; !dataFolderLock.Acquire(app.dataDir, error)) {
+    std::fprintf(stderr, "blogger: %s\n", engine::Log::Printable(error).c_str());
+    return 1;
+  }
+
   // Advertisements, analytics, notifications, the browser and the wall clock, for the game to find
   // before its first scene.
-  const engine::AppOptions& app = engine::AppOptions::Current();
   platform::DesktopServices services;
   std::vector<std::string> errors;
   if (!services.Open(app.assetsDir, app.dataDir, &errors)) {
@@ -34,7 +42,8 @@ int main(int argc, char** argv) {
   auto audio = platform::StartAudio(engine::AudioMixer::Main(), !desktop->Options().app.realTime);
 
   // The player's progress lives in the data directory.
-  engine::PreferenceStore::SetShared(std::make_shared<engine::FilePreferenceStore>(app.dataDir));
+  auto store = std::make_shared<engine::FilePreferenceStore>(app.dataDir);
+  engine::PreferenceStore::SetShared(store);
 
   Scenes::RegisterAll();
   // Every problem of the data assets is logged; any one stops start-up.
@@ -51,5 +60,10 @@ int main(int argc, char** argv) {
     std::fputs("blogger: the start-up scene cannot be loaded\n", stderr);
     return 1;
   }
-  return desktop->Run();
+  const int exitCode = desktop->Run();
+  if (exitCode == 0 && store->LastFlushFailed()) {
+    std::fputs("blogger: the last save failed (see above); progress since the last good save is not kept\n", stderr);
+    return 1;
+  }
+  return exitCode;
 }

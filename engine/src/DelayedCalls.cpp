@@ -4,10 +4,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double kTimeEpsilon = 1e-9;  // sums of frame deltas may fall a hair short of a due time
-}
-
 void DelayedCalls::Schedule(const void* owner, std::string name, double due, std::uint64_t frame,
                             std::function<void()> call) {
   auto p = std::make_unique<Pending>();

@@ -25,6 +25,12 @@ FileReadResult Refused(std::string reason) {
   return r;
 }
 
+FileReadResult TooLarge(std::size_t maxBytes) {
+  FileReadResult r = Refused("larger than " + std::to_string(maxBytes) + " bytes");
+  r.tooLarge = true;
+  return r;
+}
+
 }  // namespace
 
 FileReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
@@ -41,7 +47,7 @@ FileReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t ma
   if (S_ISDIR(st.st_mode)) return Refused("a directory, not a file");
   if (!S_ISREG(st.st_mode)) return Refused("not a regular file");
   if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes)
-    return Refused("larger than " + std::to_string(maxBytes) + " bytes");
+    return TooLarge(maxBytes);
 
   FileReadResult r;
   r.bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -55,7 +61,7 @@ FileReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t ma
     if (n == 0) break;
     // The file may have grown since it was measured.
     if (r.bytes.size() + static_cast<std::size_t>(n) > maxBytes)
-      return Refused("larger than " + std::to_string(maxBytes) + " bytes");
+      return TooLarge(maxBytes);
     r.bytes.append(chunk, static_cast<std::size_t>(n));
   }
   r.ok = true;

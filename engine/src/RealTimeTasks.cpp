@@ -4,10 +4,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double kTimeEpsilon = 1e-9;
-}
-
 TaskHandle RealTimeTasks::Completed() {
   auto s = std::make_shared<TaskState>();
   s->status = TaskState::Status::Completed;

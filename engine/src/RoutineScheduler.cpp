@@ -4,10 +4,6 @@
 
 namespace engine {
 
-namespace {
-constexpr double kTimeEpsilon = 1e-9;  // sums of frame deltas may fall a hair short of a due time
-}
-
 RoutineScheduler::RoutineScheduler() { slots_.push_back({}); }
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }

@@ -3,16 +3,18 @@
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
 #include "Scenes/HeaderUi.h"
+#include "Scenes/MapPanel.h"
 #include "Scenes/MenuUi.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Scenes {
 
-void BuildForestScene(const SceneCheck& /*check*/) {
+void BuildForestScene(const SceneCheck& check) {
   ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#BFE3F2"));
   // The lake fills the bottom 35 % of the view, edge to edge.
   const float viewHeight = 2 * roots.camera->orthographicSize;
@@ -25,6 +27,7 @@ void BuildForestScene(const SceneCheck& /*check*/) {
   BuildProfileCard(*roots.ui);
   BuildCornerButtons(*roots.ui);
   BuildForestMenu(*roots.ui);
+  BuildMap(*roots.ui, engine::AssetDatabase::Shared(), check);
 }
 
 }  // namespace Scenes

@@ -4,6 +4,7 @@
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
 #include "Scenes/HeaderUi.h"
+#include "Scenes/MapPanel.h"
 #include "Scenes/MenuUi.h"
 #include "Scenes/RoomWorld.h"
 #include "Scenes/SceneCheck.h"
@@ -24,6 +25,7 @@ void BuildHomeScene(const SceneCheck& check) {
   auto& house = BuildHouseShop(*roots.ui, data, check);
   bloggers._levelUpButton = header.levelUpButton;
   house._levelUpButton = header.levelUpButton;
+  BuildMap(*roots.ui, data, check);
   BuildRoom(*roots.world, house, house._categories, check);
   BuildCharacter(*roots.world, bloggers, bloggers._items.size());
 }

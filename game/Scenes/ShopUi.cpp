@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CodeBase/Shops/ShopData.h"
+#include "Scenes/UiKit.h"
 #include "engine/GameObject.h"
 #include "engine/localisation/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -17,18 +18,11 @@ namespace {
 using engine::Color;
 using engine::ui::RectTransform;
 
-const Color kInk = Color::FromHex("#2B2D42");
-const Color kSecondary = Color::FromHex("#6C6F7F");
-const Color kWhite = Color::FromHex("#FFFFFF");
-const Color kMoney = Color::FromHex("#2DBE6C");
-const Color kLikes = Color::FromHex("#FF5A7A");
+const Color kInk = Kit::Ink();
+const Color kWhite = Kit::CardWhite();
 
 engine::ui::Image& AddImage(RectTransform& rect, const char* sprite, Color color = kWhite, bool sliced = false) {
-  auto& image = rect.Owner().AddComponent<engine::ui::Image>();
-  image.sprite = sprite;
-  image.color = color;
-  if (sliced) image.type = engine::ui::ImageType::Sliced;
-  return image;
+  return Kit::Fill(rect, color, sprite, sliced);
 }
 
 engine::ui::Text& AddText(RectTransform& rect, float size, bool bold, Color color) {
@@ -62,7 +56,7 @@ Shop& BuildShopPanel(engine::ui::RectTransform& ui, const char* name, const char
   RectTransform& close = RectTransform::Create("Close", card);
   close.Place({1.0f, 1.0f}, {100, 100}, {-70, -70});
   auto& closeButton = close.Owner().AddComponent<engine::ui::Button>();
-  closeButton.targetImage = &AddImage(close, "button", Color::FromHex("#E5484D"), true);
+  closeButton.targetImage = &AddImage(close, "button", Kit::Bad(), true);
   RectTransform& cross = RectTransform::Create("Label", close);
   cross.Stretch();
   AddText(cross, 48, true, kWhite).text = "\u2715";
@@ -70,7 +64,7 @@ Shop& BuildShopPanel(engine::ui::RectTransform& ui, const char* name, const char
 
   RectTransform& nameRect = RectTransform::Create("Name", card);
   nameRect.Place({0.5f, 1.0f}, {900, 70}, {0, -150});
-  AddText(nameRect, 48, true, Color::FromHex("#8B5CF6"));
+  AddText(nameRect, 48, true, Kit::Level());
   shop._nameStringEvent = &nameRect.Owner().AddComponent<engine::LocalizedText>();
 
   RectTransform& list = RectTransform::Create("List", card);
@@ -89,7 +83,7 @@ Shop& BuildShopPanel(engine::ui::RectTransform& ui, const char* name, const char
   RectTransform& buyRect = RectTransform::Create("Buy", card);
   buyRect.Place({0.5f, 0.0f}, {440, 140}, {0, 110});
   auto& buyButton = buyRect.Owner().AddComponent<engine::ui::Button>();
-  buyButton.targetImage = &AddImage(buyRect, "button", kMoney, true);
+  buyButton.targetImage = &AddImage(buyRect, "button", Kit::Money(), true);
   auto& buy = buyRect.Owner().AddComponent<CodeBase::BuyButton>();
   buy._buyButton = &buyButton;
   RectTransform& buyIcon = RectTransform::Create("Icon", buyRect);
@@ -155,7 +149,7 @@ engine::Prefab ShopEntryPrefab() {
 
             RectTransform& label = RectTransform::Create("New", root);
             label.Place({0.0f, 1.0f}, {130, 54}, {14, -14});
-            AddImage(label, "pill", kLikes, true).raycastTarget = false;
+            AddImage(label, "pill", Kit::Likes(), true).raycastTarget = false;
             RectTransform& labelText = RectTransform::Create("Text", label);
             labelText.Stretch();
             AddLabel(labelText, 28, true, kWhite, "New");

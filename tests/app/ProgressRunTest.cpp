@@ -3,13 +3,16 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "FileFaults.h"
 #include "Subprocess.h"
 #include "TempDir.h"
+#include "engine/persist/DataFolderLock.h"
 #include "engine/persist/FilePreferenceStore.h"
 #include "engine/persist/JsonValue.h"
 
@@ -128,4 +131,56 @@ TEST_F(ProgressRun, KilledDuringRepeatedSavesLeavesAReadableStore) {
   ASSERT_EQ(Run(), 0) << lastErr_;
   EXPECT_EQ(lastErr_.find("[error]"), std::string::npos) << lastErr_;
   EXPECT_EQ(Stored(), kNewRecord);
+}
+
+// What the player is told when progress cannot be kept: the run ends 1 with the reason on
+// stderr (once, however many saves fail), and the stored files stay as they were.
+TEST_F(ProgressRun, RunsThatCannotKeepProgressEndOneAndLoseNothing) {
+  const std::string sound = engine::FilePreferenceStore::Serialize({{"progress", kNewRecord}});
+  const std::string damaged = R"({"progress":"{\"moneyCount\":77,\"level\":"})";
+  struct Case {
+    const char* name;
+    std::string prefs;          // prefs.json (and its backup) before the run
+    const char* tmpFolder;      // a folder planted at this name, else nullptr
+    bool lockHeld;              // another game holds the data folder
+    rlim_t fileSizeLimit;       // 0: none; else a disk this full for the whole run
+    const char* message;        // on stderr
+    int errorsNamingTheFlush;   // "[error] Preferences: flush failed" lines
+  } cases[] = {
+      {"a second game on the folder", sound, nullptr, true, 0, "is in use by another running game", 0},
+      {"every save fails", sound, "prefs.json.tmp", false, 0, "the last save failed", 1},
+      {"a damaged record that cannot be kept aside", damaged, nullptr, false, 16,
+       "nothing will be saved in this run", 1},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path data = dir_ / "D";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const std::string& prefs = c.prefs;
+    testsupport::WriteFileText(data / "prefs.json", prefs);
+    testsupport::WriteFileText(data / "prefs.json.bak", prefs);
+    if (c.tmpFolder) fs::create_directory(data / c.tmpFolder);
+    engine::DataFolderLock other;
+    std::string error;
+    if (c.lockHeld) {
+      ASSERT_TRUE(other.Acquire(data, error)) << error;
+    }
+    int exitCode = 0;
+    {
+      std::optional<testsupport::FileSizeLimit> fullDisk;
+      if (c.fileSizeLimit) fullDisk.emplace(c.fileSizeLimit);
+      exitCode = Run();
+    }
+    EXPECT_EQ(exitCode, 1) << lastErr_;
+    EXPECT_NE(lastErr_.find(c.message), std::string::npos) << lastErr_;
+    int flushErrors = 0;
+    for (std::size_t at = 0; (at = lastErr_.find("[error] Preferences: flush failed", at)) != std::string::npos; ++at)
+      ++flushErrors;
+    EXPECT_EQ(flushErrors, c.errorsNamingTheFlush) << lastErr_;
+    EXPECT_EQ(testsupport::ReadFileText(data / "prefs.json"), prefs);
+    EXPECT_EQ(testsupport::ReadFileText(data / "prefs.json.bak"), prefs);
+    for (auto& e : fs::directory_iterator(data))
+      EXPECT_EQ(e.path().filename().string().find(".unreadable-"), std::string::npos) << "no partial copy";
+  }
 }

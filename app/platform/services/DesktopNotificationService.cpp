@@ -1,18 +1,14 @@
 #include "platform/services/DesktopNotificationService.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <optional>
-#include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/Math.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Time.h"
 #include "engine/services/Services.h"
-#include "platform/services/AtomicFile.h"
+#include "platform/services/ReminderFile.h"
 
 namespace platform {
 
@@ -26,26 +22,6 @@ std::string DateText(std::int64_t seconds) {
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                 tm.tm_hour, tm.tm_min, tm.tm_sec);
   return buf;
-}
-
-// The reminders already in the file; an unreadable file is moved aside, never overwritten (none
-// when it cannot be moved).
-std::optional<nlohmann::ordered_json> ReadReminders(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return nlohmann::ordered_json::array();
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::ordered_json list = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-  if (!list.is_discarded() && list.is_array()) return list;
-  std::filesystem::path aside = file.string() + ".corrupt-" + std::to_string(engine::Services::Clock().UtcNowSeconds());
-  std::filesystem::rename(file, aside, ec);
-  if (ec) {
-    engine::Log::Error("Notifications: " + file.string() + " is unreadable and cannot be moved aside: " + ec.message());
-    return std::nullopt;
-  }
-  engine::Log::Error("Notifications: " + file.string() + " is unreadable; moved to " + aside.string());
-  return nlohmann::ordered_json::array();
 }
 
 }  // namespace
@@ -66,36 +42,25 @@ void DesktopNotificationService::RegisterChannel(const engine::NotificationChann
 int DesktopNotificationService::Schedule(const engine::NotificationRequest& request) {
   if (channels_.count(request.channelId) == 0)
     engine::Log::Warning("Notifications: channel " + request.channelId + " was never registered");
-  const std::filesystem::path file = FilePath();
-  std::optional<nlohmann::ordered_json> read = ReadReminders(file);
-  if (!read) return 0;
-  nlohmann::ordered_json& list = *read;
+  engine::WallClock& clock = engine::Services::Clock();
+  ReminderFile file(FilePath());
+  std::optional<std::vector<ReminderFile::Entry>> pending = file.ReadPending(clock.UtcNowSeconds());
+  if (!pending) return 0;
   // The file is plain text in the user's folder: an id edited by hand to any size must not
   // overflow the next one.
   std::int64_t next = 1;
-  for (const auto& entry : list)
-    if (entry.is_object() && entry.contains("id") && entry["id"].is_number_integer()) {
-      const auto& value = entry["id"];
-      const std::int64_t seen = value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX
-                                    ? INT64_MAX
-                                    : value.get<std::int64_t>();
-      if (seen < INT64_MAX) next = std::max(next, seen + 1);
-      else next = INT64_MAX;
-    }
+  for (const auto& entry : *pending) next = std::max(next, entry.id < INT64_MAX ? entry.id + 1 : INT64_MAX);
   const int id = engine::SatFromInt64(next);
   const std::string utc = UtcText(request.fireTime);
-  const std::string local = LocalText(request.fireTime, engine::Services::Clock().LocalOffsetSeconds(request.fireTime));
-  list.push_back({{"id", id},
-                  {"channelId", request.channelId},
-                  {"title", request.title},
-                  {"text", request.text},
-                  {"smallIcon", request.smallIcon},
-                  {"largeIcon", request.largeIcon},
-                  {"fireTime", request.fireTime},
-                  {"fireTimeUtc", utc},
-                  {"fireTimeLocal", local}});
+  const std::string local = LocalText(request.fireTime, clock.LocalOffsetSeconds(request.fireTime));
+  ReminderFile::Entry added;
+  added.id = id;
+  added.fireTime = request.fireTime;
+  added.json = ReminderFile::MakeEntry(id, request.channelId, request.title, request.text, request.smallIcon,
+                                       request.largeIcon, request.fireTime, utc, local);
+  pending->push_back(std::move(added));
   std::string error;
-  if (!WriteFileAtomically(file, list.dump(2) + "\n", &error)) {
+  if (!file.Write(*pending, error, writeHooks_)) {
     engine::Log::Error("Notifications: the reminder could not be kept: " + error);
     return 0;
   }

@@ -13,6 +13,7 @@ struct FileReadResult {
   std::string bytes;  // the whole file, when ok
   std::string error;  // the reason, when not ok ("No such file or directory", "not a regular file", ...)
   int errorNumber = 0;  // errno of the failed call, 0 when the file itself was refused
+  bool tooLarge = false;  // refused for its size (else, when refused, it is not a regular file)
 };
 
 FileReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// Sums of frame deltas may fall a hair short of a due time or an end; comparisons allow this much.
+inline constexpr double kTimeEpsilon = 1e-9;
+
 enum class TimeDomain { Game, Real };
 
 struct FrameTime {

@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -34,6 +38,11 @@ JsonValue JsonValue::MakeObject() {
   v.type_ = Type::Object;
   return v;
 }
+JsonValue JsonValue::MakeUnreadable() {
+  JsonValue v;
+  v.type_ = Type::Unreadable;
+  return v;
+}
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
   const JsonValue* found = nullptr;
@@ -46,30 +55,137 @@ std::string JsonParseError::Describe() const { return "at byte " + std::to_strin
 
 namespace {
 
-class Parser {
- public:
-  Parser(std::string_view text, JsonParseLimits limits) : s_(text), limits_(limits) {}
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-  std::optional<JsonValue> Run(JsonParseError* error) {
-    std::optional<JsonValue> result;
-    if (s_.size() > limits_.maxBytes) {
-      Fail(0, "text longer than " + std::to_string(limits_.maxBytes) + " bytes");
-    } else {
-      SkipSpace();
-      JsonValue v;
-      if (ParseValue(v, 0)) {
-        SkipSpace();
-        if (pos_ != s_.size())
-          Fail(pos_, "unexpected text after the value");
-        else
-          result = std::move(v);
+// The 4 hex digits at `at`, or -1.
+long Hex4At(std::string_view s, std::size_t at) {
+  if (at + 4 > s.size()) return -1;
+  long v = 0;
+  for (std::size_t i = at; i < at + 4; ++i) {
+    if (!IsHex(s[i])) return -1;
+    const char c = s[i];
+    v = v * 16 + (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+  }
+  return v;
+}
+
+// One pass over the text's tokens before the grammar sees it. It finds what the parser cannot
+// give back: each number's literal as written (the SAX interface hands over only its value),
+// the offset where nesting first goes too deep, and the texts with an unpaired surrogate
+// escape. Where the parser would refuse a token that the record keeps (a number beyond double
+// range, a surrogate left unpaired when asked to keep such texts), the patched copy holds a
+// stand-in of the same length, so every offset still points into the original text.
+struct TokenScan {
+  std::vector<std::string_view> numbers;  // in text order
+  std::vector<bool> unreadableTexts;      // one per string token (keys too), in text order
+  std::size_t tooDeepAt = std::string_view::npos;
+  std::string patched;  // empty when the text needs no patch
+};
+
+TokenScan ScanTokens(std::string_view s, const JsonParseLimits& limits) {
+  TokenScan scan;
+  auto patch = [&](std::size_t at, std::string_view with) {
+    if (scan.patched.empty()) scan.patched.assign(s);
+    scan.patched.replace(at, with.size(), with);
+  };
+  int depth = 0;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const char c = s[i];
+    if (c == '"') {
+      bool unreadable = false;
+      for (++i; i < s.size() && s[i] != '"';) {
+        if (s[i] != '\\') {
+          ++i;
+          continue;
+        }
+        if (i + 1 < s.size() && s[i + 1] == 'u') {
+          const long cp = Hex4At(s, i + 2);
+          if (cp >= 0xD800 && cp <= 0xDBFF) {
+            const long lo = i + 7 < s.size() && s[i + 6] == '\\' && s[i + 7] == 'u' ? Hex4At(s, i + 8) : -1;
+            if (lo >= 0xDC00 && lo <= 0xDFFF) {
+              i += 12;
+              continue;
+            }
+          }
+          if (cp >= 0xD800 && cp <= 0xDFFF && limits.keepUnreadableTexts) {
+            unreadable = true;
+            patch(i, "\\ufffd");
+          }
+          i += cp >= 0 ? 6 : 2;
+          continue;
+        }
+        i += 2;
       }
+      ++i;  // the closing quote
+      scan.unreadableTexts.push_back(unreadable);
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      const std::size_t start = i;
+      while (i < s.size() && (std::string_view("0123456789+-.eE").find(s[i]) != std::string_view::npos)) ++i;
+      const std::string_view literal = s.substr(start, i - start);
+      scan.numbers.push_back(literal);
+      // The parser refuses a number beyond double range; the stored literal is what counts.
+      double ignored = 0;
+      if (std::from_chars(literal.data(), literal.data() + literal.size(), ignored).ec == std::errc::result_out_of_range)
+        patch(start, std::string("0") + std::string(literal.size() - 1, ' '));
+    } else {
+      if (c == '[' || c == '{') {
+        if (++depth > limits.maxDepth && scan.tooDeepAt == std::string_view::npos) scan.tooDeepAt = i;
+      } else if (c == ']' || c == '}') {
+        --depth;
+      }
+      ++i;
     }
-    if (!result && error) *error = error_;
-    return result;
+  }
+  return scan;
+}
+
+// Builds JsonValues from the parser's events. Containers under construction live on a stack
+// of values (not pointers into their parents, which move as the parents grow).
+class Builder final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  Builder(const TokenScan& scan, int maxDepth) : scan_(scan), maxDepth_(maxDepth) {}
+
+  bool null() override { return Add(JsonValue()); }
+  bool boolean(bool v) override { return Add(JsonValue::MakeBool(v)); }
+  bool number_integer(number_integer_t v) override { return AddNumber(std::to_string(v)); }
+  bool number_unsigned(number_unsigned_t v) override { return AddNumber(std::to_string(v)); }
+  bool number_float(number_float_t, const string_t& literal) override { return AddNumber(literal); }
+  bool string(string_t& s) override {
+    return Add(NextTextUnreadable() ? JsonValue::MakeUnreadable() : JsonValue::MakeString(std::move(s)));
+  }
+  bool binary(binary_t&) override { return false; }  // JSON text has none
+  bool start_object(std::size_t) override { return Open(JsonValue::MakeObject()); }
+  bool key(string_t& k) override {
+    NextTextUnreadable();  // an unreadable key only names no field
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(JsonValue::MakeArray()); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+    return Fail(position > 0 ? position - 1 : 0, Describe(ex.what()));
   }
 
+  std::optional<JsonValue> TakeRoot() { return std::move(root_); }
+  const JsonParseError& Error() const { return error_; }
+  bool Failed() const { return failed_; }
+
  private:
+  struct Open_ {
+    JsonValue value;
+    std::string keyInParent;
+  };
+
+  // The parser's message without its code, position and the raw bytes it last read.
+  static std::string Describe(std::string_view what) {
+    if (auto colon = what.find(": "); what.find("parse error") != std::string_view::npos && colon != std::string_view::npos)
+      what.remove_prefix(colon + 2);
+    if (auto last = what.find("; last read"); last != std::string_view::npos) what = what.substr(0, last);
+    return std::string(what);
+  }
+
   bool Fail(std::size_t at, std::string message) {
     if (!failed_) {
       failed_ = true;
@@ -78,250 +194,51 @@ class Parser {
     }
     return false;
   }
-  bool AtEnd() const { return pos_ >= s_.size(); }
-  char Peek() const { return AtEnd() ? '\0' : s_[pos_]; }
-  void SkipSpace() {
-    while (!AtEnd() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r')) ++pos_;
-  }
-  bool Literal(std::string_view word) {
-    if (s_.substr(pos_, word.size()) != word) return Fail(pos_, "unexpected character");
-    pos_ += word.size();
-    return true;
+
+  bool NextTextUnreadable() {
+    const std::size_t i = texts_++;
+    return i < scan_.unreadableTexts.size() && scan_.unreadableTexts[i];
   }
 
-  bool ParseValue(JsonValue& out, int depth) {
-    if (AtEnd()) return Fail(pos_, "unexpected end of text");
-    char c = Peek();
-    switch (c) {
-      case '{': return ParseObject(out, depth + 1);
-      case '[': return ParseArray(out, depth + 1);
-      case '"': {
-        std::string text;
-        if (!ParseString(text)) return false;
-        out = JsonValue::MakeString(std::move(text));
-        return true;
-      }
-      case 't':
-        if (!Literal("true")) return false;
-        out = JsonValue::MakeBool(true);
-        return true;
-      case 'f':
-        if (!Literal("false")) return false;
-        out = JsonValue::MakeBool(false);
-        return true;
-      case 'n':
-        if (!Literal("null")) return false;
-        out = JsonValue();
-        return true;
-      default:
-        if (c == '-' || (c >= '0' && c <= '9')) return ParseNumber(out);
-        return Fail(pos_, "unexpected character");
-    }
+  bool AddNumber(std::string fallback) {
+    const std::size_t i = numbers_++;
+    return Add(JsonValue::MakeNumber(i < scan_.numbers.size() ? std::string(scan_.numbers[i]) : std::move(fallback)));
   }
 
-  bool ParseObject(JsonValue& out, int depth) {
-    if (depth > limits_.maxDepth) return Fail(pos_, "nesting deeper than " + std::to_string(limits_.maxDepth));
-    ++pos_;
-    out = JsonValue::MakeObject();
-    SkipSpace();
-    if (Peek() == '}') {
-      ++pos_;
-      return true;
-    }
-    for (;;) {
-      SkipSpace();
-      if (Peek() != '"') return Fail(pos_, AtEnd() ? "unexpected end of text" : "expected a key");
-      std::string key;
-      if (!ParseString(key)) return false;
-      SkipSpace();
-      if (Peek() != ':') return Fail(pos_, AtEnd() ? "unexpected end of text" : "expected ':'");
-      ++pos_;
-      SkipSpace();
-      JsonValue v;
-      if (!ParseValue(v, depth)) return false;
-      out.Members().emplace_back(std::move(key), std::move(v));
-      SkipSpace();
-      if (Peek() == ',') {
-        ++pos_;
-        continue;
-      }
-      if (Peek() == '}') {
-        ++pos_;
-        return true;
-      }
-      return Fail(pos_, AtEnd() ? "unexpected end of text" : "expected ',' or '}'");
-    }
-  }
-
-  bool ParseArray(JsonValue& out, int depth) {
-    if (depth > limits_.maxDepth) return Fail(pos_, "nesting deeper than " + std::to_string(limits_.maxDepth));
-    ++pos_;
-    out = JsonValue::MakeArray();
-    SkipSpace();
-    if (Peek() == ']') {
-      ++pos_;
-      return true;
-    }
-    for (;;) {
-      SkipSpace();
-      JsonValue v;
-      if (!ParseValue(v, depth)) return false;
-      out.Items().push_back(std::move(v));
-      SkipSpace();
-      if (Peek() == ',') {
-        ++pos_;
-        continue;
-      }
-      if (Peek() == ']') {
-        ++pos_;
-        return true;
-      }
-      return Fail(pos_, AtEnd() ? "unexpected end of text" : "expected ',' or ']'");
-    }
-  }
-
-  bool ParseNumber(JsonValue& out) {
-    std::size_t start = pos_;
-    if (Peek() == '-') ++pos_;
-    if (Peek() == '0') {
-      ++pos_;
-    } else if (Peek() >= '1' && Peek() <= '9') {
-      while (Peek() >= '0' && Peek() <= '9') ++pos_;
+  bool Add(JsonValue v) {
+    if (stack_.empty()) {
+      root_ = std::move(v);
+    } else if (stack_.back().value.IsArray()) {
+      stack_.back().value.Items().push_back(std::move(v));
     } else {
-      return Fail(pos_, "malformed number");
+      stack_.back().value.Members().emplace_back(std::move(key_), std::move(v));
+      key_.clear();
     }
-    if (Peek() == '.') {
-      ++pos_;
-      if (!(Peek() >= '0' && Peek() <= '9')) return Fail(pos_, "malformed number");
-      while (Peek() >= '0' && Peek() <= '9') ++pos_;
-    }
-    if (Peek() == 'e' || Peek() == 'E') {
-      ++pos_;
-      if (Peek() == '+' || Peek() == '-') ++pos_;
-      if (!(Peek() >= '0' && Peek() <= '9')) return Fail(pos_, "malformed number");
-      while (Peek() >= '0' && Peek() <= '9') ++pos_;
-    }
-    out = JsonValue::MakeNumber(std::string(s_.substr(start, pos_ - start)));
     return true;
   }
 
-  bool Hex4(std::uint32_t& out) {
-    if (pos_ + 4 > s_.size()) return Fail(pos_, "unexpected end of text in an escape");
-    out = 0;
-    for (int i = 0; i < 4; ++i) {
-      char c = s_[pos_ + i];
-      out <<= 4;
-      if (c >= '0' && c <= '9') out |= static_cast<std::uint32_t>(c - '0');
-      else if (c >= 'a' && c <= 'f') out |= static_cast<std::uint32_t>(c - 'a' + 10);
-      else if (c >= 'A' && c <= 'F') out |= static_cast<std::uint32_t>(c - 'A' + 10);
-      else return Fail(pos_ + i, "bad \\u escape");
-    }
-    pos_ += 4;
+  bool Open(JsonValue container) {
+    if (static_cast<int>(stack_.size()) >= maxDepth_)
+      return Fail(scan_.tooDeepAt == std::string_view::npos ? 0 : scan_.tooDeepAt,
+                  "nesting deeper than " + std::to_string(maxDepth_));
+    stack_.push_back({std::move(container), std::move(key_)});
+    key_.clear();
     return true;
   }
 
-  static void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+  bool Close() {
+    Open_ done = std::move(stack_.back());
+    stack_.pop_back();
+    key_ = std::move(done.keyInParent);
+    return Add(std::move(done.value));
   }
 
-  // One raw UTF-8 sequence starting at pos_: well-formed, shortest form, no surrogates.
-  bool CopyUtf8(std::string& out) {
-    auto b0 = static_cast<unsigned char>(s_[pos_]);
-    int len;
-    std::uint32_t cp;
-    if (b0 < 0x80) {
-      len = 1;
-      cp = b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-      len = 2;
-      cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-      len = 3;
-      cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-      len = 4;
-      cp = b0 & 0x07;
-    } else {
-      return Fail(pos_, "invalid UTF-8");
-    }
-    if (pos_ + static_cast<std::size_t>(len) > s_.size()) return Fail(pos_, "invalid UTF-8");
-    for (int i = 1; i < len; ++i) {
-      auto b = static_cast<unsigned char>(s_[pos_ + i]);
-      if ((b & 0xC0) != 0x80) return Fail(pos_, "invalid UTF-8");
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    static const std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return Fail(pos_, "invalid UTF-8");
-    out.append(s_.substr(pos_, static_cast<std::size_t>(len)));
-    pos_ += static_cast<std::size_t>(len);
-    return true;
-  }
-
-  bool ParseString(std::string& out) {
-    ++pos_;  // opening quote
-    for (;;) {
-      if (AtEnd()) return Fail(pos_, "unexpected end of text in a string");
-      char c = s_[pos_];
-      if (c == '"') {
-        ++pos_;
-        return true;
-      }
-      if (static_cast<unsigned char>(c) < 0x20) return Fail(pos_, "control character in a string");
-      if (c != '\\') {
-        if (!CopyUtf8(out)) return false;
-        continue;
-      }
-      std::size_t escAt = pos_;
-      ++pos_;
-      if (AtEnd()) return Fail(pos_, "unexpected end of text in an escape");
-      char e = s_[pos_++];
-      switch (e) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'u': {
-          std::uint32_t cp;
-          if (!Hex4(cp)) return false;
-          if (cp >= 0xDC00 && cp <= 0xDFFF) return Fail(escAt, "lone low surrogate");
-          if (cp >= 0xD800 && cp <= 0xDBFF) {
-            if (s_.substr(pos_, 2) != "\\u") return Fail(escAt, "lone high surrogate");
-            pos_ += 2;
-            std::uint32_t lo;
-            if (!Hex4(lo)) return false;
-            if (lo < 0xDC00 || lo > 0xDFFF) return Fail(escAt, "lone high surrogate");
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-          }
-          AppendUtf8(out, cp);
-          break;
-        }
-        default:
-          return Fail(escAt, "bad escape");
-      }
-    }
-  }
-
-  std::string_view s_;
-  JsonParseLimits limits_;
-  std::size_t pos_ = 0;
+  const TokenScan& scan_;
+  const int maxDepth_;
+  std::vector<Open_> stack_;
+  std::string key_;
+  std::optional<JsonValue> root_;
+  std::size_t texts_ = 0, numbers_ = 0;
   bool failed_ = false;
   JsonParseError error_;
 };
@@ -329,7 +246,24 @@ class Parser {
 }  // namespace
 
 std::optional<JsonValue> ParseJson(std::string_view text, JsonParseError* error, JsonParseLimits limits) {
-  return Parser(text, limits).Run(error);
+  auto fail = [&](std::size_t at, std::string message) -> std::optional<JsonValue> {
+    if (error) *error = {at, std::move(message)};
+    return std::nullopt;
+  };
+  if (text.size() > limits.maxBytes) return fail(0, "text longer than " + std::to_string(limits.maxBytes) + " bytes");
+  try {
+    const TokenScan scan = ScanTokens(text, limits);
+    const std::string_view input = scan.patched.empty() ? text : std::string_view(scan.patched);
+    Builder builder(scan, limits.maxDepth);
+    const bool ok = nlohmann::json::sax_parse(input.data(), input.data() + input.size(), &builder);
+    if (!ok || builder.Failed()) {
+      if (error) *error = builder.Failed() ? builder.Error() : JsonParseError{0, "not valid JSON"};
+      return std::nullopt;
+    }
+    return builder.TakeRoot();
+  } catch (const std::exception& e) {
+    return fail(0, std::string("cannot parse: ") + e.what());
+  }
 }
 
 Int32Read ReadInt32(const JsonValue& value, std::int32_t& out) {

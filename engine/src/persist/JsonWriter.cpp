@@ -1,95 +1,81 @@
 #include "engine/persist/JsonWriter.h"
 
-#include <charconv>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
-void JsonWriter::BeforeValue() {
-  if (afterKey_) {
-    afterKey_ = false;
-    return;
-  }
-  if (!needComma_.empty()) {
-    if (needComma_.back()) out_ += ',';
-    needComma_.back() = true;
-  }
-}
+namespace {
+using Json = nlohmann::ordered_json;
 
-void JsonWriter::BeginObject() {
-  BeforeValue();
-  out_ += '{';
-  needComma_.push_back(false);
-}
+std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+}  // namespace
 
-void JsonWriter::EndObject() {
-  out_ += '}';
-  if (!needComma_.empty()) needComma_.pop_back();
-}
+struct JsonWriter::State {
+  struct Open {
+    Json value;
+    std::string keyInParent;
+  };
+  std::vector<Open> open;  // containers being written, innermost last
+  std::string key;         // the key the next value goes under
+  Json root;
+  bool hasRoot = false;
+  std::string text;
+  bool textCurrent = true;
 
-void JsonWriter::BeginArray() {
-  BeforeValue();
-  out_ += '[';
-  needComma_.push_back(false);
-}
-
-void JsonWriter::EndArray() {
-  out_ += ']';
-  if (!needComma_.empty()) needComma_.pop_back();
-}
-
-void JsonWriter::Key(std::string_view key) {
-  BeforeValue();
-  AppendQuoted(out_, key);
-  out_ += ':';
-  afterKey_ = true;
-}
-
-void JsonWriter::Int(std::int32_t v) {
-  BeforeValue();
-  char buf[16];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, res.ptr);
-}
-
-void JsonWriter::Bool(bool v) {
-  BeforeValue();
-  out_ += v ? "true" : "false";
-}
-
-void JsonWriter::Null() {
-  BeforeValue();
-  out_ += "null";
-}
-
-void JsonWriter::String(std::string_view s) {
-  BeforeValue();
-  AppendQuoted(out_, s);
-}
-
-void JsonWriter::AppendQuoted(std::string& out, std::string_view s) {
-  static const char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (char ch : s) {
-    auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xf];
-        } else {
-          out += ch;
-        }
+  void Add(Json v) {
+    textCurrent = false;
+    if (open.empty()) {
+      root = std::move(v);
+      hasRoot = true;
+    } else if (open.back().value.is_array()) {
+      open.back().value.push_back(std::move(v));
+    } else {
+      open.back().value[key] = std::move(v);
+      key.clear();
     }
   }
-  out += '"';
+  void Begin(Json container) {
+    open.push_back({std::move(container), std::move(key)});
+    key.clear();
+  }
+  void End() {
+    if (open.empty()) return;
+    Open done = std::move(open.back());
+    open.pop_back();
+    key = std::move(done.keyInParent);
+    Add(std::move(done.value));
+  }
+};
+
+JsonWriter::JsonWriter() : state_(std::make_unique<State>()) {}
+JsonWriter::~JsonWriter() = default;
+
+void JsonWriter::BeginObject() { state_->Begin(Json::object()); }
+void JsonWriter::EndObject() { state_->End(); }
+void JsonWriter::BeginArray() { state_->Begin(Json::array()); }
+void JsonWriter::EndArray() { state_->End(); }
+void JsonWriter::Key(std::string_view key) { state_->key = std::string(key); }
+void JsonWriter::Int(std::int32_t v) { state_->Add(Json(v)); }
+void JsonWriter::Bool(bool v) { state_->Add(Json(v)); }
+void JsonWriter::Null() { state_->Add(Json(nullptr)); }
+void JsonWriter::String(std::string_view s) { state_->Add(Json(std::string(s))); }
+
+const std::string& JsonWriter::Text() const {
+  if (!state_->textCurrent) {
+    state_->text = state_->hasRoot ? Dump(state_->root) : std::string();
+    state_->textCurrent = true;
+  }
+  return state_->text;
 }
+
+std::string JsonWriter::Take() {
+  std::string out = Text();
+  *state_ = State();
+  return out;
+}
+
+void JsonWriter::AppendQuoted(std::string& out, std::string_view s) { out += Dump(Json(std::string(s))); }
 
 }  // namespace engine

@@ -1,9 +1,23 @@
 #include "engine/persist/RecordReader.h"
 
+#include <set>
+
 namespace engine {
 
+namespace {
+std::string_view NotATextReason(const JsonValue& v) {
+  return v.IsUnreadable() ? "is not a readable text (an unpaired surrogate escape)" : "is not a text";
+}
+}  // namespace
+
 RecordReader::RecordReader(const JsonValue& object, RecordReport& report, std::string path)
-    : object_(object), report_(report), path_(std::move(path)) {}
+    : object_(object), report_(report), path_(std::move(path)) {
+  // A key written twice loses one of its values whichever is used: the text must be kept.
+  std::set<std::string_view> seen, reported;
+  for (const auto& [key, value] : object_.Members())
+    if (!seen.insert(key).second && reported.insert(key).second)
+      Lossy(PathOf(key), "appears more than once; the last one is used");
+}
 
 std::string RecordReader::PathOf(std::string_view key) const {
   return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
@@ -42,7 +56,7 @@ void RecordReader::String(std::string_view key, std::string& field) {
   if (v->IsString())
     field = v->Text();
   else
-    Lossy(PathOf(key), "is not a text; ignored");
+    Lossy(PathOf(key), std::string(NotATextReason(*v)) + "; ignored");
 }
 
 void RecordReader::Bool(std::string_view key, bool& field) {
@@ -73,7 +87,7 @@ void RecordReader::StringList(std::string_view key, std::vector<std::string>& fi
     if (item.IsString())
       out.push_back(item.Text());
     else
-      Lossy(PathOf(key) + "[" + std::to_string(i) + "]", "is not a text; dropped");
+      Lossy(PathOf(key) + "[" + std::to_string(i) + "]", std::string(NotATextReason(item)) + "; dropped");
   }
   field = std::move(out);
 }

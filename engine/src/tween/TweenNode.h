@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTarget.h"
 
 namespace engine::detail {
 
-constexpr double kTweenEpsilon = 1e-9;  // sums of frame deltas may fall a hair short of an end
+constexpr double kTweenEpsilon = kTimeEpsilon;
 
 struct TweenNode;
 

@@ -19,21 +19,20 @@ void SubscribersView::Construct(int level, Counter& counter, Bar& bar) {
     view->Construct(counter.CounterValue());
   else
     engine::Log::Warning("SubscribersView '" + Owner().Name() + "': no _counterView");
-  // Handlers hold references, so a display destroyed before the counter is skipped, and the bag
-  // drops all three when this view goes.
+  // Handlers hold references, so a display destroyed before the counter is skipped.
   engine::Ref<CounterView> counterView = _counterView;
-  Bag().Add(counter.onValueChanged.Subscribe([counterView](int value) {
+  counterChanged_ = counter.onValueChanged.Subscribe([counterView](int value) {
     if (CounterView* v = counterView.Get()) v->DrawCounter(value);
-  }));
+  });
   engine::Ref<BarView> barView = _barView;
   if (!barView.Get()) engine::Log::Warning("SubscribersView '" + Owner().Name() + "': no _barView");
-  Bag().Add(bar.onBar.Subscribe([barView](int current, int max) {
+  barChanged_ = bar.onBar.Subscribe([barView](int current, int max) {
     if (BarView* v = barView.Get()) v->DrawBar(current, max);
-  }));
+  });
   engine::Ref<SubscribersView> self(this);
-  Bag().Add(bar.onFill.Subscribe([self] {
+  barFilled_ = bar.onFill.Subscribe([self] {
     if (SubscribersView* v = self.Get()) v->HandleBarFill();
-  }));
+  });
   if (BarView* v = barView.Get()) v->DrawBar(bar.Current(), bar.Max());
   WatchSaves();
 }
@@ -78,6 +77,12 @@ void SubscribersView::SettleTimedAddition() {
 }
 
 void SubscribersView::OnDisable() { SettleTimedAddition(); }
+
+void SubscribersView::OnDestroy() {
+  counterChanged_.Reset();
+  barChanged_.Reset();
+  barFilled_.Reset();
+}
 
 engine::Routine SubscribersView::TimedAddition(int amount, float duration) {
   float elapsed = 0;

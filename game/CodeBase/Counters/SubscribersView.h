@@ -41,6 +41,7 @@ class SubscribersView : public engine::Component {
   engine::Event<int> onBarFill;
 
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void HandleBarFill();
@@ -53,6 +54,8 @@ class SubscribersView : public engine::Component {
   engine::RoutineHandle _timedAddition;
   int _timedRest = 0;  // what the running timed addition has still to add
   engine::Subscription beforeSave_;
+  // Replaced by each Construct, so a second one never levels up twice per full bar.
+  engine::Subscription counterChanged_, barChanged_, barFilled_;
 };
 
 }  // namespace CodeBase

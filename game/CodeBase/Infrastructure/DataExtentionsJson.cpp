@@ -5,7 +5,9 @@ namespace CodeBase::DataExtentions {
 std::optional<engine::JsonValue> ParseRecordText(std::string_view json, engine::RecordReport& report) {
   if (json.empty()) return std::nullopt;
   engine::JsonParseError error;
-  std::optional<engine::JsonValue> doc = engine::ParseJson(json, &error);
+  engine::JsonParseLimits limits;
+  limits.keepUnreadableTexts = true;  // one bad element costs that element, not the record
+  std::optional<engine::JsonValue> doc = engine::ParseJson(json, &error, limits);
   if (!doc) {
     report.error = "not valid JSON " + error.Describe();
     return std::nullopt;

@@ -1,8 +1,15 @@
 #include "CodeBase/Infrastructure/GameData.h"
 
+#include "CodeBase/Fishing/FishData.h"
+#include "CodeBase/Fishing/FishModelPrefabs.h"
+#include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
+#include "CodeBase/Gameplay/Boosters/BoosterData.h"
+#include "CodeBase/Gameplay/Boosters/BoosterPrefabs.h"
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/Map/MarkerData.h"
+#include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
 #include "CodeBase/Shops/ItemData.h"
 #include "CodeBase/Shops/ShopData.h"
 #include "engine/AppOptions.h"
@@ -19,10 +26,19 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<GlobalConfigs>("Data/GlobalConfigs");
   loader.Require("Data/GlobalConfigs");
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
+  loader.RegisterKind<MarkerData>(MarkerData::kKind);
+  loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
   loader.RegisterKind<ItemData>(ItemData::kKind);
   loader.RegisterKind<ShopData>(ShopData::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
+  loader.RegisterKind<BoosterConfigs>(BoosterConfigs::kKind);
+  loader.RegisterKind<ConsumableBoosterData>(ConsumableBoosterData::kKind);
+  loader.RegisterKind<ContiniousBoosterData>(ContiniousBoosterData::kKind);
+  for (engine::Prefab& item : BoosterItemPrefabs()) loader.AddPrefab(std::move(item));
+  loader.AddPrefab(ActiveBoosterPrefab());
+  loader.RegisterKind<FishData>(FishData::kKind);
+  for (engine::Prefab& model : FishModelPrefabs()) loader.AddPrefab(std::move(model));
   // Sprites are named by the registry, which is loaded before the data (LoadGameData).
   loader.AddNameSet("sprite", [](std::string_view name) {
     return engine::ui::SpriteRegistry::Shared().Find(name) != nullptr;

@@ -2,8 +2,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <sys/stat.h>
 
+#include <csignal>
+#include <map>
+#include <optional>
+
+#include "FileFaults.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -178,4 +183,132 @@ TEST(FilePreferenceStore, FlushKilledAtAnyStepLeavesAReadableFile) {
     EXPECT_EQ(after.GetString("progress"), c.expected);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
   }
+}
+
+namespace {
+
+// Every name in the folder with its content (or its kind), to show that nothing was renamed,
+// created or overwritten.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> out;
+  for (auto& e : std::filesystem::directory_iterator(dir)) {
+    auto status = e.symlink_status();
+    std::string what = std::filesystem::is_regular_file(status) ? ReadFileText(e.path())
+                       : std::filesystem::is_directory(status) ? "<folder>"
+                                                               : "<other>";
+    out[e.path().filename().string()] = what;
+  }
+  return out;
+}
+
+const char* const kRecord = R"({"progress":"{\"moneyCount\":700,\"level\":3}"})";
+
+}  // namespace
+
+// Faults of the files around the store. Where the stored text cannot be read or kept aside,
+// the store writes nothing in this run, so that no flush destroys what is there; where it can
+// be kept aside, a copy is made and the game goes on.
+TEST(FilePreferenceStore, StoredFileFaultsNeverCostTheStoredText) {
+  struct Case {
+    const char* name;
+    std::function<void(const TempDir&)> setup;
+    rlim_t fileSizeLimit;  // 0: none; else only while the store reads the files and keeps text aside
+    bool otherUsersFiles;  // prefs.json and the backup are of mode 000 and out of reach
+    bool keepAsideRecord;  // the game keeps the stored record aside as damaged
+    bool blocked;
+    const char* progress;
+    int copiesAside;  // prefs.json.corrupt-* afterwards
+  } cases[] = {
+      {"record cannot be kept aside (full disk)",
+       [](const TempDir& d) {
+         WriteFileText(d / "prefs.json", kRecord);
+         WriteFileText(d / "prefs.json.bak", kRecord);
+       },
+       16, false, true, true, R"({"moneyCount":700,"level":3})", 0},
+      {"partly read file cannot be copied aside (full disk): no partial copy",
+       [](const TempDir& d) { WriteFileText(d / "prefs.json", R"({"progress":"kept","old":{"level":3}})"); }, 16,
+       false, false, true, "kept", 0},
+      {"unreadable file and backup out of reach (permissions)",
+       [](const TempDir& d) {
+         WriteFileText(d / "prefs.json", kRecord);
+         WriteFileText(d / "prefs.json.bak", kRecord);
+       },
+       0, true, false, true, "", 0},
+      {"a FIFO in place of the file",
+       [](const TempDir& d) {
+         ::mkfifo((d / "prefs.json").c_str(), 0644);
+         WriteFileText(d / "prefs.json.bak", kRecord);
+       },
+       0, false, false, true, R"({"moneyCount":700,"level":3})", 0},
+      {"a folder in place of the file", [](const TempDir& d) { std::filesystem::create_directory(d / "prefs.json"); },
+       0, false, false, true, "", 0},
+      {"a folder in place of the backup",
+       [](const TempDir& d) { std::filesystem::create_directory(d / "prefs.json.bak"); }, 0, false, false, true, "",
+       0},
+      {"a key written twice is kept aside",
+       [](const TempDir& d) { WriteFileText(d / "prefs.json", R"({"progress":"first","progress":"second"})"); }, 0,
+       false, false, false, "second", 1},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    c.setup(dir);
+    if (c.otherUsersFiles) {
+      std::filesystem::permissions(dir / "prefs.json", std::filesystem::perms::none);
+      std::filesystem::permissions(dir / "prefs.json.bak", std::filesystem::perms::none);
+    }
+    const auto before = Snapshot(dir.Path());
+    engine::ManualWallClock clock;
+    engine::Engine e;  // services are installed on the running engine
+    engine::ScopedServices services{{.clock = &clock}};
+    engine::LogCapture log;
+    // Bits of the outcome, so the same checks run in a child that dropped its privileges.
+    auto exercise = [&]() -> int {
+      std::optional<testsupport::FileSizeLimit> fullDisk;
+      if (c.fileSizeLimit) fullDisk.emplace(c.fileSizeLimit);
+      FilePreferenceStore store(dir.Path());
+      if (c.keepAsideRecord) store.KeepAside("progress", store.GetString("progress"));
+      fullDisk.reset();
+      int outcome = 0;
+      if (store.Blocked()) outcome |= 1;
+      if (store.GetString("progress") == c.progress) outcome |= 2;
+      store.SetString("progress", "new");
+      const bool first = store.Flush(), second = store.Flush();  // a save at each pause
+      if (!first && !second && store.LastFlushFailed()) outcome |= 4;
+      return outcome;
+    };
+    const int outcome = c.otherUsersFiles ? testsupport::RunWithoutReadingOthersFiles(dir.Path(), exercise) : exercise();
+    ASSERT_GE(outcome, 0);
+    EXPECT_EQ((outcome & 1) != 0, c.blocked);
+    EXPECT_TRUE(outcome & 2) << "progress read";
+    EXPECT_EQ((outcome & 4) != 0, c.blocked) << "flushes failed";
+    EXPECT_EQ(CountEntries(dir.Path(), "prefs.json.corrupt-"), c.copiesAside);
+    if (c.blocked) {
+      EXPECT_EQ(Snapshot(dir.Path()), before) << "nothing renamed, created or overwritten";
+      if (!c.otherUsersFiles) {
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "nothing will be saved in this run"));
+        EXPECT_EQ(log.Count(LogLevel::Error), log.Contains(LogLevel::Error, "cannot read") ? 3 : 2)
+            << "the fault, the block and the first failed flush; the second flush only at debug level";
+      }
+    } else {
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, "appears more than once"));
+      EXPECT_EQ(ReadFileText(dir / "prefs.json.corrupt-1800000000"), R"({"progress":"first","progress":"second"})");
+    }
+  }
+}
+
+TEST(FilePreferenceStore, LastFlushFailedFollowsTheLatestFlush) {
+  TempDir dir;
+  FilePreferenceStore store(dir.Path());
+  EXPECT_FALSE(store.LastFlushFailed());
+  std::filesystem::create_directory(dir / "prefs.json.tmp");  // a name the write cannot clear
+  engine::LogCapture log;
+  EXPECT_FALSE(store.Flush());
+  EXPECT_FALSE(store.Flush());
+  EXPECT_TRUE(store.LastFlushFailed());
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "flush failed: cannot create"));
+  std::filesystem::remove(dir / "prefs.json.tmp");
+  EXPECT_TRUE(store.Flush());
+  EXPECT_FALSE(store.LastFlushFailed());
 }

@@ -63,6 +63,9 @@ TEST(JsonWriter, EscapesOnlyQuotesBackslashesAndControls) {
       {"/ stays", R"("/ stays")"},
       {"Привет, мир", "\"Привет, мир\""},
       {"\xF0\x9F\x8E\xA3", "\"\xF0\x9F\x8E\xA3\""},
+      // Bytes that are not UTF-8 would make the whole stored file unreadable: each becomes U+FFFD.
+      {"a\xC3(b", "\"a\xEF\xBF\xBD(b\""},
+      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
   };
   for (auto& c : cases) EXPECT_EQ(Quoted(c.in), c.out) << c.in;
 }

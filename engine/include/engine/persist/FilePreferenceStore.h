@@ -1,10 +1,13 @@
 #pragma once
 // The desktop preference store: prefs.json in a data directory, a JSON object of strings.
-// A flush never leaves a half-written prefs.json: it writes prefs.json.tmp, syncs it, keeps the
-// previous file as prefs.json.bak, renames the new one into place and syncs the directory.
-// An unreadable prefs.json is never overwritten: it is moved to prefs.json.corrupt-<unix seconds>
-// and the backup is read instead. One read only in part (a value that is not a text) is used,
-// and a copy of it is kept under the same kind of name.
+// A flush never leaves a half-written prefs.json: it goes through the durable write (temporary
+// file, sync, rename, directory sync), and the previous file stays as prefs.json.bak.
+// A damaged prefs.json is never overwritten: it is moved to prefs.json.corrupt-<unix seconds>
+// and the backup is read instead. One read only in part (a value that is not a text, a key
+// written twice) is used, and a copy of it is kept under the same kind of name.
+// A file that cannot be opened or read (permissions, a directory or FIFO in its place) is not
+// damaged, only out of reach: nothing is renamed, and nothing is written in this run. The same
+// holds when a damaged text cannot be kept aside: the only copy is never overwritten.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -22,12 +25,19 @@ class FilePreferenceStore final : public PreferenceStore {
 
   std::string GetString(std::string_view key) const override;
   void SetString(std::string_view key, std::string value) override;
+  // A failure is logged as an error the first time in a run, with its reason; later ones only
+  // at debug level, so a full disk does not bury the log.
   bool Flush() override;
-  // Writes `<what>.unreadable-<unix seconds>.txt` into the data directory.
+  // Writes `<what>.unreadable-<unix seconds>.txt` into the data directory. When that fails the
+  // store writes nothing more in this run, since the next flush would replace the only copy.
   bool KeepAside(std::string_view what, std::string_view text) override;
 
   const std::filesystem::path& Directory() const { return dir_; }
   std::filesystem::path FilePath() const { return dir_ / "prefs.json"; }
+  // Whether writing is blocked for this run.
+  bool Blocked() const { return blocked_; }
+  // Whether the latest flush failed (false before the first).
+  bool LastFlushFailed() const { return lastFlushFailed_; }
 
   // Called at each step of a flush, for tests that cut a flush short (kill the process there).
   enum class FlushStep { TempWritten, BackupKept, Renamed };
@@ -37,17 +47,25 @@ class FilePreferenceStore final : public PreferenceStore {
   static std::string Serialize(const std::map<std::string, std::string, std::less<>>& values);
 
  private:
-  enum class ReadResult { Missing, Ok, Partial, Unreadable };  // Partial: some values were not texts
+  // Partial: some values were lost in the reading. Unreadable: damaged content. Inaccessible:
+  // the file cannot be opened or read at all.
+  enum class ReadResult { Missing, Ok, Partial, Unreadable, Inaccessible };
   ReadResult ReadFile(const std::filesystem::path& path);
-  // To <path>.corrupt-<unix seconds>; a copy when `keepOriginal`, so
-  // the file stays in place until the next flush replaces it.
-  bool MoveAside(const std::filesystem::path& path, bool keepOriginal = false);
-  std::filesystem::path FreeName(const std::filesystem::path& base) const;
+  // Renames a damaged file aside; blocks writing when that fails.
+  void MoveAsideOrBlock(const std::filesystem::path& path);
+  // Keeps a copy of a file read in part (its text as read); blocks writing when that fails.
+  void CopyAsideOrBlock(const std::filesystem::path& path);
+  void Block(const std::string& reason);
+  bool FlushFailed(const std::string& reason);
+  std::string DatedSuffix() const;
 
   std::filesystem::path dir_;
   std::map<std::string, std::string, std::less<>> values_;
-  // Set when an unreadable file could not be moved aside: flushing would destroy it.
+  std::string lastReadText_;  // the text ReadFile read last
   bool blocked_ = false;
+  std::string blockReason_;
+  bool lastFlushFailed_ = false;
+  bool failureLogged_ = false;
   std::function<void(FlushStep)> stepObserver_;
 };
 

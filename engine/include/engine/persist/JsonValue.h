@@ -1,6 +1,7 @@
 #pragma once
 // The reader for stored records. Stored text comes from disk and may be damaged or hostile,
 // so parsing never throws, bounds size and depth, and checks every escape and UTF-8 sequence.
+// The JSON grammar itself is nlohmann-json's, driven through its SAX interface.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@ namespace engine {
 
 class JsonValue {
  public:
-  enum class Type { Null, Bool, Number, String, Array, Object };
+  // Unreadable: a text whose escapes name no character (an unpaired surrogate), kept in place
+  // only when the parse was asked to (JsonParseLimits::keepUnreadableTexts).
+  enum class Type { Null, Bool, Number, String, Array, Object, Unreadable };
 
   JsonValue() = default;
   static JsonValue MakeBool(bool b);
@@ -20,6 +23,7 @@ class JsonValue {
   static JsonValue MakeString(std::string s);
   static JsonValue MakeArray();
   static JsonValue MakeObject();
+  static JsonValue MakeUnreadable();
 
   Type GetType() const { return type_; }
   bool IsNull() const { return type_ == Type::Null; }
@@ -28,6 +32,7 @@ class JsonValue {
   bool IsString() const { return type_ == Type::String; }
   bool IsArray() const { return type_ == Type::Array; }
   bool IsObject() const { return type_ == Type::Object; }
+  bool IsUnreadable() const { return type_ == Type::Unreadable; }
 
   bool AsBool() const { return bool_; }
   // Strings: the decoded UTF-8 text. Numbers: the literal exactly as written.
@@ -51,6 +56,9 @@ class JsonValue {
 struct JsonParseLimits {
   std::size_t maxBytes = 1024 * 1024;
   int maxDepth = 32;  // nested arrays and objects
+  // A text with an unpaired surrogate escape becomes an Unreadable value instead of failing the
+  // whole parse, so one bad element of a record does not cost the rest of it.
+  bool keepUnreadableTexts = false;
 };
 
 struct JsonParseError {

@@ -1,17 +1,24 @@
 #pragma once
 // The compact writer for stored records: no spaces, keys in the order the caller writes them,
 // integers in plain decimal, enums as their numbers, text as raw UTF-8 with only '"', '\' and
-// control characters escaped. Nothing passes through locale-dependent formatting.
+// control characters escaped. The text is nlohmann-json's, so what it writes its reader reads:
+// a byte sequence that is not UTF-8 is written as U+FFFD instead of bytes that would make the
+// whole stored file unreadable. Nothing passes through locale-dependent formatting.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace engine {
 
 class JsonWriter {
  public:
+  JsonWriter();
+  ~JsonWriter();
+  JsonWriter(const JsonWriter&) = delete;
+  JsonWriter& operator=(const JsonWriter&) = delete;
+
   void BeginObject();
   void EndObject();
   void BeginArray();
@@ -28,17 +35,16 @@ class JsonWriter {
     Int(static_cast<std::int32_t>(e));
   }
 
-  const std::string& Text() const { return out_; }
-  std::string Take() { return std::move(out_); }
+  // The text of what was written so far (closed containers only).
+  const std::string& Text() const;
+  std::string Take();
 
   // Appends `s` as a quoted JSON string.
   static void AppendQuoted(std::string& out, std::string_view s);
 
  private:
-  void BeforeValue();
-  std::string out_;
-  std::vector<bool> needComma_;  // one per open container
-  bool afterKey_ = false;
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Reading a stored record's fields from a parsed JSON object. A missing key leaves the field
 // as it is (the caller starts from a new record); an integer outside 32 bits is clamped with a
-// warning; a value of the wrong type keeps the field and marks the read as lossy, so the caller
-// can keep the original text before the next save replaces it. Unknown keys are ignored.
+// warning; a value of the wrong type, an unreadable text (dropped from a list, the rest kept)
+// and a key written twice mark the read as lossy, so the caller can keep the original text
+// before the next save replaces it. Unknown keys are ignored.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -99,6 +99,14 @@ TEST_F(SubscribersViewTest, InstantAdditionWrapsOncePerFullBar) {
   }
 }
 
+TEST_F(SubscribersViewTest, ConstructedTwiceLevelsUpOncePerFullBar) {
+  Build(0, 0, 0, 100);
+  view->Construct(0, *counter, *bar);
+  view->AddSubscribers(100);
+  EXPECT_EQ(fills, std::vector<int>{1});
+  EXPECT_EQ(view->Level(), 1);
+}
+
 TEST_F(SubscribersViewTest, CounterMovesBeforeTheBar) {
   Build(0, 90, 90, 100);
   std::vector<int> seenAtFill;

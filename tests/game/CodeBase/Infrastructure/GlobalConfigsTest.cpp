@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/localisation/Localization.h"
 
 using namespace CodeBase;
 using nlohmann::json;
@@ -173,8 +174,11 @@ TEST(GlobalConfigsTest, ShippedBalancingCurve) {
   engine::Engine e;  // sprite names are checked against its registry
   engine::LogCapture log;
   ASSERT_TRUE(LoadSprites());
+  engine::Localization strings;  // the other assets name localised strings
+  std::vector<std::string> localeErrors;
+  ASSERT_TRUE(strings.LoadDirectory(DefaultDataDirectory() / ".." / "locales", &localeErrors));
   engine::AssetLoader loader;
-  ConfigureDataLoader(loader);
+  ConfigureDataLoader(loader, strings);
   auto result = loader.LoadDirectory(DefaultDataDirectory());
   ASSERT_TRUE(result.Ok()) << Joined(result.errors);
   const auto* c = result.assets->First<GlobalConfigs>();

@@ -100,7 +100,10 @@ TEST(SaveLoadServive, HostileStoredTextsStillStartTheGame) {
       // The categories without a selection get item 0 selected, as in a new record.
       {"other key order", R"({"caughtFish":["x"],"selectedItems":[{"category":3,"id":2}],"level":5})", false,
        LogLevel::Debug, 5, 11},
-      {"lone surrogate", R"({"caughtFish":["\ud800"]})", true, LogLevel::Error, 0, 11},
+      // One unreadable element costs that element only; the text is kept aside.
+      {"lone surrogate", R"({"caughtFish":["\ud800"]})", true, LogLevel::Warning, 0, 11},
+      {"lone surrogate among others", R"({"level":6,"caughtFish":["pike","\udc00x"]})", true, LogLevel::Warning, 6, 11},
+      {"a key written twice", R"({"level":2,"moneyCount":5,"moneyCount":7})", true, LogLevel::Warning, 2, 11},
   };
   for (auto& c : cases) {
     engine::MemoryPreferenceStore store;
@@ -138,6 +141,44 @@ TEST(SaveLoadServive, PartlyWrongRecordKeepsWhatItCan) {
   EXPECT_EQ(service.Progress()->caughtFish, std::vector<std::string>{"ok"});
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "level: is not a 32-bit integer"));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "caughtFish[0]: is not a text"));
+}
+
+TEST(SaveLoadServive, UnreadableFishIdOrRepeatedKeyLosesOnlyThatAndKeepsTheText) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* warning;
+    std::int32_t money;
+    std::vector<std::string> fish;
+  } cases[] = {
+      {"lone high surrogate", R"({"moneyCount":40,"caughtFish":["pike","\ud83c","carp"]})",
+       "caughtFish[1]: is not a readable text", 40, {"pike", "carp"}},
+      {"lone low surrogate", R"({"moneyCount":40,"caughtFish":["\udfa3pike","carp"]})",
+       "caughtFish[0]: is not a readable text", 40, {"carp"}},
+      {"pair stays a character", R"({"moneyCount":40,"caughtFish":["\ud83c\udfa3"]})", nullptr, 40,
+       {"\xF0\x9F\x8E\xA3"}},
+      {"money twice", R"({"moneyCount":40,"moneyCount":41,"caughtFish":["pike"]})",
+       "moneyCount: appears more than once", 41, {"pike"}},
+      {"twice inside an item", R"({"moneyCount":40,"selectedItems":[{"id":1,"id":2,"category":0}]})",
+       "selectedItems[0].id: appears more than once", 40, {}},
+  };
+  for (auto& c : cases) {
+    engine::MemoryPreferenceStore store;
+    store.SetString("progress", c.text);
+    engine::LogCapture log;
+    SaveLoadServive service(store);
+    service.LoadProgress();
+    EXPECT_EQ(service.Progress()->moneyCount, c.money) << c.name;
+    EXPECT_EQ(service.Progress()->caughtFish, c.fish) << c.name;
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << c.name;
+    if (c.warning) {
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning)) << c.name;
+      ASSERT_EQ(store.KeptAside().size(), 1u) << c.name;
+      EXPECT_EQ(store.KeptAside()[0].second, c.text) << c.name;
+    } else {
+      EXPECT_TRUE(store.KeptAside().empty()) << c.name;
+    }
+  }
 }
 
 TEST(SaveLoadServive, FailedFlushKeepsTheRecordAndSaysSo) {

@@ -37,11 +37,12 @@ engine::ui::Text& AddText(RectTransform& rect, float size, Color color) {
 }
 
 // A counter on a pill: its icon on the left, its value in the short form beside it.
-CodeBase::CounterView& AddCounter(RectTransform& group, CodeBase::PriceType type, engine::Vec2 valueSize,
-                                  engine::Vec2 valuePosition) {
+CodeBase::CounterView& AddCounter(RectTransform& group, CodeBase::PriceType type, const char* iconSprite,
+                                  engine::Vec2 valueSize, engine::Vec2 valuePosition) {
   RectTransform& icon = RectTransform::Create("Icon", group);
   icon.Place({0.0f, 0.5f}, {84, 84}, {4, 0});
-  auto& iconImage = AddImage(icon, "circle", kWhite);
+  // The kind's icon as the balancing data names it; the view sets it again when constructed.
+  auto& iconImage = AddImage(icon, iconSprite, kWhite);
   iconImage.raycastTarget = false;
   RectTransform& value = RectTransform::Create("Value", group);
   value.Place({0.0f, 0.5f}, valueSize, valuePosition);
@@ -80,18 +81,18 @@ Header BuildHeader(engine::ui::RectTransform& ui) {
 
   RectTransform& money = RectTransform::Create("Money", header);
   money.Place({0.0f, 0.5f}, {230, 100}, {20, 0});
-  stats._moneyView = &AddCounter(money, CodeBase::PriceType::Money, {140, 80}, {94, 0});
+  stats._moneyView = &AddCounter(money, CodeBase::PriceType::Money, "icon_money", {140, 80}, {94, 0});
   stats._addMoneyButton = &AddPlus(header, "AddMoney", 254, Color::FromHex("#2DBE6C"));
 
   RectTransform& coins = RectTransform::Create("Coins", header);
   coins.Place({0.0f, 0.5f}, {200, 100}, {346, 0});
-  stats._coinsView = &AddCounter(coins, CodeBase::PriceType::Coin, {110, 80}, {94, 0});
+  stats._coinsView = &AddCounter(coins, CodeBase::PriceType::Coin, "icon_coin", {110, 80}, {94, 0});
   stats._addCoinsButton = &AddPlus(header, "AddCoins", 550, Color::FromHex("#FFC233"));
 
   RectTransform& subscribers = RectTransform::Create("Subscribers", header);
   subscribers.Place({0.0f, 0.5f}, {250, 110}, {640, 0});
   auto& subscribersView = subscribers.Owner().AddComponent<CodeBase::SubscribersView>();
-  subscribersView._counterView = &AddCounter(subscribers, CodeBase::PriceType::Subscribers, {150, 56}, {94, 22});
+  subscribersView._counterView = &AddCounter(subscribers, CodeBase::PriceType::Subscribers, "icon_subscriber", {150, 56}, {94, 22});
   RectTransform& bar = RectTransform::Create("Bar", subscribers);
   bar.Place({0.0f, 0.5f}, {150, 26}, {94, -30});
   AddImage(bar, "pill", Color::FromHex("#E3E7F2"), true).raycastTarget = false;
@@ -101,6 +102,7 @@ Header BuildHeader(engine::ui::RectTransform& ui) {
   fill.Stretch();
   AddImage(fill, "pill", kLevel, true).raycastTarget = false;
   slider.fillRect = &fill;
+  slider.UpdateVisuals();  // empty until the header draws the bar
   auto& barView = bar.Owner().AddComponent<CodeBase::BarView>();
   barView._barSlider = &slider;
   subscribersView._barView = &barView;
@@ -113,6 +115,7 @@ Header BuildHeader(engine::ui::RectTransform& ui) {
   RectTransform& levelValue = RectTransform::Create("Value", level);
   levelValue.Stretch();
   stats._levelText = &AddText(levelValue, 64, kWhite);
+  stats._levelText->text = "1";
   RectTransform& badge = RectTransform::Create("Badge", level);
   badge.Place({1.0f, 1.0f}, {36, 36}, {4, 4});
   auto& badgeImage = AddImage(badge, "circle", Color::FromHex("#E5484D"));

@@ -21,7 +21,9 @@ struct Menu {
     menu = &engine::GameObject::Create("Menu").AddComponent<M>();
   }
   engine::Ref<engine::ui::Button> Button(const char* name) {
-    return &engine::GameObject::Create(name, &menu->Owner()).AddComponent<engine::ui::Button>();
+    engine::GameObject& owner = menu->Owner();
+    engine::GameObject& obj = engine::GameObject::Create(name, &owner);
+    return &obj.AddComponent<engine::ui::Button>();
   }
   void Watch(engine::Event<>& event, const char* name) {
     bag.Add(event.Subscribe([this, name] { trace.push_back(std::string(name) + (menu->Owner().ActiveSelf() ? " shown" : " hidden")); }));

@@ -56,12 +56,13 @@ struct Header {
 TEST(StatsView, DrawsTheCountersAndRedrawsEveryChange) {
   engine::Engine e;
   testsupport::ServiceRoot services;
+  services.configs.prices = {{PriceType::Money, "icon_money"}, {PriceType::Coin, "icon_coin"}, {PriceType::Subscribers, "icon_subscriber"}};
   Header h(2, 1500, 7, 320, 20, 300);
   EXPECT_EQ(h.Text("Money/Value"), "1.5K");
   EXPECT_EQ(h.Text("Coins/Value"), "7");
   EXPECT_EQ(h.Text("Subscribers/Count/Value"), "320");
   EXPECT_EQ(h.Text("Level"), "3");
-  EXPECT_EQ(h.view->Owner().Find("Money/Icon")->GetComponent<engine::ui::Image>()->sprite, services.configs.FindPrice(PriceType::Money)->priceIcon);
+  EXPECT_EQ(h.view->Owner().Find("Money/Icon")->GetComponent<engine::ui::Image>()->sprite, "icon_money");
   h.moneyCounter.AddCounter(500);
   h.coinsCounter.SubtractValue(7);
   EXPECT_EQ(h.Text("Money/Value"), "2K");
@@ -73,6 +74,7 @@ TEST(StatsView, DrawsTheCountersAndRedrawsEveryChange) {
 TEST(StatsView, EitherAddButtonRaisesOnAddClickOnce) {
   engine::Engine e;
   testsupport::ServiceRoot services;
+  engine::LogCapture quiet;  // no icons in this balancing data
   Header h(0, 0, 0, 0, 0, 100);
   int clicks = 0;
   engine::SubscriptionBag bag;
@@ -86,6 +88,7 @@ TEST(StatsView, EitherAddButtonRaisesOnAddClickOnce) {
 TEST(StatsView, SavesStoreTheLiveValuesOfTheLoadedScenesHeaderOnly) {
   engine::Engine e;
   testsupport::ServiceRoot services;  // levels 100, 300, 600
+  engine::LogCapture quiet;            // no icons in this balancing data
   SaveLoadServive& saves = services.Saves();
   auto first = std::make_unique<Header>(0, 10, 2, 50, 50, 100);
   first->moneyCounter.AddCounter(90);

@@ -60,7 +60,7 @@ TEST_F(RhythmAdapterTest, ShowHideShowAttachesOnceAndAHitAddsItsPointsOnce) {
   adapter->Show();
   Pause();
   HitAtLine();
-  EXPECT_EQ(scene.views.Value(), 150);
+  EXPECT_EQ(scene.views.CounterValue(), 150);
   EXPECT_EQ(scene.successes, 1);
   EXPECT_EQ(scene.ScoreTexts(), (std::vector<std::string>{"150"}));
   // Hidden, the adapter hears nothing of the game.
@@ -83,7 +83,7 @@ TEST_F(RhythmAdapterTest, MissesAddZeroAndOnlyATapMissFails) {
   engine.SetTimeScale(1);
   Frame(0.01);
   EXPECT_EQ(scene.viewsEvents, 2);
-  EXPECT_EQ(scene.views.Value(), 0);
+  EXPECT_EQ(scene.views.CounterValue(), 0);
   EXPECT_EQ(scene.fails, 1);
   EXPECT_EQ(scene.successes, 0);
   EXPECT_TRUE(scene.ScoreTexts().empty());
@@ -110,10 +110,10 @@ TEST_F(RhythmAdapterTest, TheFloatingScoreIsScaledTruncatedAndShownEvenAtZero) {
     scene.LevelUp(c.level);
     scene.Booster(CodeBase::BoosterType::X2_Views, c.booster);
     for (int i = 0; i < c.combo; ++i) HitAtLine(3);
-    const int before = scene.views.Value();
+    const int before = scene.views.CounterValue();
     Place(Spawn(1, 0), kLine + (c.ok ? 40 : 0));
     game->TryHitAtScreenPosition(LanePoint(1));
-    EXPECT_EQ(scene.views.Value() - before, c.added);
+    EXPECT_EQ(scene.views.CounterValue() - before, c.added);
     EXPECT_EQ(scene.ScoreTexts().back(), c.shown);
     adapter->Hide();
     Pause();
@@ -124,9 +124,9 @@ TEST_F(RhythmAdapterTest, TheFloatingScoreIsScaledTruncatedAndShownEvenAtZero) {
   scene.Booster(CodeBase::BoosterType::X2_Views, false);
   adapter->Show();
   Pause();
-  const int before = scene.views.Value();
+  const int before = scene.views.CounterValue();
   HitAtLine();
-  EXPECT_EQ(scene.views.Value() - before, 150);
+  EXPECT_EQ(scene.views.CounterValue() - before, 150);
   EXPECT_EQ(scene.ScoreTexts().back(), "0");
 }
 
@@ -143,8 +143,8 @@ TEST_F(RhythmAdapterTest, AResetWhileShownClearsTheFieldAndAHiddenGameStaysStill
   EXPECT_EQ(game->Combo(), 0);
   EXPECT_EQ(game->CurrentNoteSpeed(), 650);
   engine.SetTimeScale(1);
-  Frame(0.7);
-  EXPECT_EQ(Live().size(), 1u);  // spawning restarts at once
+  Frame(0.06);
+  EXPECT_EQ(Live().size(), 1u);  // spawning restarts at once (a note per 0.05 s here)
   adapter->Hide();
   adapter->ResetForGameEnd();
   for (int i = 0; i < 60; ++i) Frame();

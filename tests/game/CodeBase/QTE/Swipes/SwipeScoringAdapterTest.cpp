@@ -42,7 +42,7 @@ TEST_F(SwipeAdapterTest, ShowRunsTheGameAndHidesTheTapAreaHideUndoesBoth) {
   Pause();
   SwipeArrow& a = Spawn(0);
   Swipe(a.direction());
-  EXPECT_EQ(scene.views.Value(), 118);
+  EXPECT_EQ(scene.views.CounterValue(), 118);
   EXPECT_EQ(scene.successes, 1);
   EXPECT_EQ(scene.ScoreTexts(), (std::vector<std::string>{"118"}));
 }
@@ -52,7 +52,7 @@ TEST_F(SwipeAdapterTest, ATapIsAMissThatAddsZeroAndFails) {
   Pause();
   Gesture({0, 0}, 0.05f);
   EXPECT_EQ(scene.viewsEvents, 1);
-  EXPECT_EQ(scene.views.Value(), 0);
+  EXPECT_EQ(scene.views.CounterValue(), 0);
   EXPECT_EQ(scene.fails, 1);
   EXPECT_TRUE(scene.ScoreTexts().empty());
 }
@@ -72,10 +72,10 @@ TEST_F(SwipeAdapterTest, TheViewsBoosterDoublesTheShownScoreButNotTheAddedPoints
     Pause();
     scene.LevelUp(c.level);
     scene.Booster(CodeBase::BoosterType::X2_Views, c.booster);
-    const int before = scene.views.Value();
+    const int before = scene.views.CounterValue();
     SwipeArrow& a = Spawn(c.distance);
     Swipe(a.direction());
-    EXPECT_EQ(scene.views.Value() - before, c.added);
+    EXPECT_EQ(scene.views.CounterValue() - before, c.added);
     EXPECT_EQ(scene.ScoreTexts().back(), c.shown);
     adapter->Hide();
   }

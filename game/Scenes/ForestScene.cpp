@@ -1,9 +1,12 @@
-// The forest scene: sky over a lake, seen through the camera, and the interface canvas over it.
+// The forest scene: sky over a lake, seen through the camera, and the interface canvas over it
+// with the header, the profile card, the corner buttons, the forest menu and its panels.
 #include "Scenes/CatalogueUi.h"
 #include "Scenes/CommentsFeed.h"
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
+#include "Scenes/HeaderUi.h"
 #include "Scenes/MapPanel.h"
+#include "Scenes/MenuUi.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
 #include "engine/assets/AssetDatabase.h"
@@ -23,8 +26,11 @@ void BuildForestScene(const SceneCheck& check) {
   lake.size = {viewWidth, viewHeight * 0.35f};
   lake.Owner().SetLocalPosition({0, -viewHeight * 0.5f + lake.size.y * 0.5f, 0});
   BuildFishCatch(*roots.world, viewWidth, viewHeight);
+  BuildHeader(*roots.ui);
+  BuildProfileCard(*roots.ui);
   BuildCornerButtons(*roots.ui);
   BuildCommentsFeed(*roots.ui, engine::AssetDatabase::Shared(), check);
+  BuildForestMenu(*roots.ui);
   BuildCatalogue(*roots.ui, engine::AssetDatabase::Shared(), check);
   BuildMap(*roots.ui, engine::AssetDatabase::Shared(), check);
   BuildNewFishPopup(*roots.ui, nullptr);

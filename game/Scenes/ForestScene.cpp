@@ -1,7 +1,10 @@
-// The forest scene: sky over a lake, seen through the camera, and the interface canvas over it.
+// The forest scene: sky over a lake, seen through the camera, and the interface canvas over it
+// with the header, the profile card, the corner buttons and the forest menu.
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
+#include "Scenes/HeaderUi.h"
 #include "Scenes/MapPanel.h"
+#include "Scenes/MenuUi.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
 #include "engine/assets/AssetDatabase.h"
@@ -20,7 +23,10 @@ void BuildForestScene(const SceneCheck& check) {
   lake.color = engine::Color::FromHex("#3DA5FF");
   lake.size = {viewWidth, viewHeight * 0.35f};
   lake.Owner().SetLocalPosition({0, -viewHeight * 0.5f + lake.size.y * 0.5f, 0});
+  BuildHeader(*roots.ui);
+  BuildProfileCard(*roots.ui);
   BuildCornerButtons(*roots.ui);
+  BuildForestMenu(*roots.ui);
   BuildMap(*roots.ui, engine::AssetDatabase::Shared(), check);
 }
 

@@ -1,8 +1,11 @@
 // The home scene: the room with the character, seen through the camera against its warm
-// background, and the interface canvas over it with the shops.
+// background, and the interface canvas over it: the header with the profile card, the corner
+// buttons, the menu along the bottom and the shops.
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
+#include "Scenes/HeaderUi.h"
 #include "Scenes/MapPanel.h"
+#include "Scenes/MenuUi.h"
 #include "Scenes/RoomWorld.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
@@ -14,9 +17,14 @@ namespace Scenes {
 void BuildHomeScene(const SceneCheck& check) {
   const ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#F4EDE4"));
   const engine::AssetDatabase& data = engine::AssetDatabase::Shared();
+  const Header header = BuildHeader(*roots.ui);
+  BuildProfileCard(*roots.ui);
   BuildCornerButtons(*roots.ui);
+  BuildHomeMenu(*roots.ui);
   auto& bloggers = BuildBloggersShop(*roots.ui, data, check);
   auto& house = BuildHouseShop(*roots.ui, data, check);
+  bloggers._levelUpButton = header.levelUpButton;
+  house._levelUpButton = header.levelUpButton;
   BuildMap(*roots.ui, data, check);
   BuildRoom(*roots.world, house, house._categories, check);
   BuildCharacter(*roots.world, bloggers, bloggers._items.size());

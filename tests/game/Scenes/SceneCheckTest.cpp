@@ -9,21 +9,24 @@
 namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
-  // With no data assets loaded: each content scene's map lacks three, the forest's catalogue its
-  // fish, home its two shop lists, the start-up scene two.
+  // With no data assets loaded: each content scene's map lacks three and its two shops their
+  // lists, the forest's catalogue its fish, the start-up scene two.
   engine::Engine e;
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 11);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 13);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
     if (l.level == engine::LogLevel::Warning && l.text.rfind("Scene ", 0) == 0) warnings.push_back(l.text);
   std::vector<std::string> expected;
   for (const char* scene : {"Forest", "Home"}) {
-    if (std::string(scene) == "Forest")
+    if (std::string(scene) == "Forest") {
+      expected.push_back("Scene Forest: UI/Bloggers: _items is missing: no Shop/Bloggers asset; the shop stays empty");
+      expected.push_back("Scene Forest: UI/Rods: _items is missing: no Shop/Rods asset; the shop stays empty");
       expected.push_back("Scene Forest: UI/Catalogue: _fishDatabase is missing: no fish are loaded; the catalogue is empty");
+    }
     if (std::string(scene) == "Home") {
       expected.push_back("Scene Home: UI/Bloggers: _items is missing: no Shop/Bloggers asset; the shop stays empty");
       expected.push_back("Scene Home: UI/House: _items is missing: no Shop/House asset; the shop stays empty");
@@ -47,7 +50,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 12);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 14);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "CodeBase/QTE/Configs/ForceSliderConfig.h"
 #include "CodeBase/QTE/Configs/RadialSliderConfig.h"
 #include "CodeBase/QTE/Configs/VerticalSliderConfig.h"
+#include "CodeBase/QTE/Rhythm/RhythmConfig.h"
 #include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
 #include "CodeBase/Shops/ItemData.h"
 #include "CodeBase/Shops/ShopData.h"
@@ -34,6 +35,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
   loader.RegisterKind<ItemData>(ItemData::kKind);
   loader.RegisterKind<ShopData>(ShopData::kKind);
+  loader.RegisterKind<RhythmConfig>(RhythmConfig::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
   loader.RegisterKind<BoosterConfigs>(BoosterConfigs::kKind);

@@ -1,11 +1,14 @@
 // The forest scene: sky over a lake, seen through the camera, with the character holding the
-// equipped rod and the catch display, and the interface canvas over it with the shops, the fish
-// catalogue and the new-fish pop-up.
+// equipped rod and the catch display, and the interface canvas over it with the header, the
+// profile card, the corner buttons, the forest menu, the shops, the fish catalogue and the
+// new-fish pop-up.
 #include "Scenes/CatalogueUi.h"
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
 #include "Scenes/ForestWorld.h"
+#include "Scenes/HeaderUi.h"
 #include "Scenes/MapPanel.h"
+#include "Scenes/MenuUi.h"
 #include "Scenes/RoomWorld.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
@@ -35,7 +38,10 @@ void BuildForestScene(const SceneCheck& check) {
   pier.sortingOrder = 5;
   pier.Owner().SetLocalPosition({-viewWidth * 0.5f + pier.size.x * 0.5f, kPierTop - kPierThickness * 0.5f, 0});
   const FishCatch fishCatch = BuildFishCatch(*roots.world, viewWidth, viewHeight);
+  BuildHeader(*roots.ui);
+  BuildProfileCard(*roots.ui);
   BuildCornerButtons(*roots.ui);
+  BuildForestMenu(*roots.ui);
   auto& bloggers = BuildBloggersShop(*roots.ui, data, check);
   auto& rods = BuildRodsShop(*roots.ui, data, check);
   BuildCatalogue(*roots.ui, data, check);

@@ -9,13 +9,14 @@
 namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
-  // With no data assets loaded: each content scene's map lacks three and its two shops their
-  // lists, the forest's catalogue its fish, the start-up scene two.
+  // With no data assets loaded: each content scene's map lacks three and its shops their lists,
+  // the forest's catalogue its fish, home its booster giver two and its level-up animation, the
+  // start-up scene two.
   engine::Engine e;
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 13);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 16);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
@@ -35,6 +36,12 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
     expected.push_back(prefix + "Home: _markerData is missing: no Map/Home asset; the marker stays locked");
     expected.push_back(prefix + "Forest: _markerData is missing: no Map/Forest asset; the marker stays locked");
     expected.push_back(prefix + "UnlockPopup: animation is missing: no Animations/UnlockPopup asset; the pop-up stays hidden");
+    if (std::string(scene) == "Home") {
+      expected.push_back("Scene Home: UI/Boosters: _configs is missing: no Data/Boosters/Configs asset; no booster is offered");
+      expected.push_back("Scene Home: UI/Boosters: _consumableBoosters is missing: no booster assets; no booster is offered");
+      expected.push_back(
+          "Scene Home: UI/LevelUp/Card: animation is missing: no Animations/LevelUpPopup asset; the pop-up appears without it");
+    }
   }
   for (const char* line : {
       "Scene Startup: Bootstrap: _globalConfigs is missing: no Data/GlobalConfigs asset is loaded",
@@ -50,7 +57,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 14);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 17);
 }
 
 }  // namespace

@@ -9,15 +9,14 @@
 namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
-  // With no data assets loaded: each content scene's comments feed lacks its viewers and its map
-  // three, the forest's catalogue its
-  // fish, home its two shop lists, its booster giver two and its level-up animation, the start-up
-  // scene two.
+  // With no data assets loaded: each content scene's comments feed lacks its viewers, its map three and its shops their lists,
+  // the forest's catalogue its fish, home its booster giver two and its level-up animation, the
+  // start-up scene two.
   engine::Engine e;
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 16);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 18);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
@@ -26,8 +25,11 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   for (const char* scene : {"Forest", "Home"}) {
     expected.push_back(std::string("Scene ") + scene +
                        ": UI/Comments: _commentDatabase is missing: no Comments/CommentDatabase asset is loaded");
-    if (std::string(scene) == "Forest")
+    if (std::string(scene) == "Forest") {
+      expected.push_back("Scene Forest: UI/Bloggers: _items is missing: no Shop/Bloggers asset; the shop stays empty");
+      expected.push_back("Scene Forest: UI/Rods: _items is missing: no Shop/Rods asset; the shop stays empty");
       expected.push_back("Scene Forest: UI/Catalogue: _fishDatabase is missing: no fish are loaded; the catalogue is empty");
+    }
     if (std::string(scene) == "Home") {
       expected.push_back("Scene Home: UI/Bloggers: _items is missing: no Shop/Bloggers asset; the shop stays empty");
       expected.push_back("Scene Home: UI/House: _items is missing: no Shop/House asset; the shop stays empty");
@@ -57,7 +59,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 17);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 19);
 }
 
 }  // namespace

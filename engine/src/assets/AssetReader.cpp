@@ -355,6 +355,10 @@ const DataAsset* AssetReader::AssetChecked(std::string_view field, const Accept&
 
 const DataAsset* AssetReader::AssetValue(const Accept& accept) { return ResolveAsset(json_, path_, accept); }
 
+bool AssetReader::IsEmptyValue() const {
+  return json_.is_null() || (json_.is_string() && json_.get_ref<const std::string&>().empty());
+}
+
 const Prefab* AssetReader::PrefabRef(std::string_view field) {
   std::string name = String(field);
   if (name.empty()) return nullptr;

@@ -11,6 +11,8 @@
 #include "CodeBase/QTE/Configs/RadialSliderConfig.h"
 #include "CodeBase/QTE/Configs/VerticalSliderConfig.h"
 #include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
+#include "CodeBase/Shops/ItemData.h"
+#include "CodeBase/Shops/ShopData.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/localisation/Localization.h"
@@ -26,6 +28,8 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.Require("Data/GlobalConfigs");
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
   loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
+  loader.RegisterKind<ItemData>(ItemData::kKind);
+  loader.RegisterKind<ShopData>(ShopData::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
   loader.RegisterKind<BoosterConfigs>(BoosterConfigs::kKind);

@@ -30,6 +30,10 @@ int ReadRate(engine::AssetReader& r, const char* field, int lo, int hi) {
 std::vector<int> ReadLadder(engine::AssetReader& r, const char* field) {
   std::vector<int> ladder = r.IntList(field);
   if (ladder.empty()) r.Error(field, "needs at least one price");
+  // A negative end would pay the player for buying an item.
+  for (std::size_t i = 0; i < ladder.size(); ++i)
+    if (ladder[i] < 0)
+      r.Error(std::string(field) + "[" + std::to_string(i) + "]", "must not be negative, found " + std::to_string(ladder[i]));
   return ladder;
 }
 

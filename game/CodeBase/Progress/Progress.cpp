@@ -33,4 +33,15 @@ void Progress::SetSelected(ItemCategory category, std::int32_t id) {
   selectedItems.emplace_back(id, category);
 }
 
+void Progress::EnsureStartingItems() {
+  for (int c = 0; c < kItemCategoryCount; ++c) {
+    const auto category = static_cast<ItemCategory>(c);
+    bool selected = false;
+    for (const auto& item : selectedItems) selected = selected || item.category == category;
+    if (selected) continue;
+    AddPurchased(category, 0);
+    SetSelected(category, 0);
+  }
+}
+
 }  // namespace CodeBase

@@ -18,6 +18,10 @@ class Progress {
   void AddPurchased(ItemCategory category, std::int32_t id);
   std::int32_t GetSelectedId(ItemCategory category, std::int32_t fallbackId) const;
   void SetSelected(ItemCategory category, std::int32_t id);
+  // Every category without a selection gets item 0 owned and selected, as in a new record, so
+  // a damaged or older record never leaves the starting items unowned. Entries the shops do
+  // not know (other categories, ids beyond a list) are kept as they are.
+  void EnsureStartingItems();
 
   // Stored in this order.
   std::int32_t moneyCount = 0;

@@ -30,6 +30,7 @@ void SaveLoadServive::LoadProgress() {
     engine::Log::Warning("Saved progress was read in part; the stored text is kept aside");
     store_.KeepAside(_progressKey, text);
   }
+  if (loaded) loaded->EnsureStartingItems();
   SetProgress(loaded ? *loaded : CodeBase::Progress());
 }
 

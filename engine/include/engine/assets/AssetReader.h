@@ -93,6 +93,13 @@ class AssetReader {
     });
     return out;
   }
+  // The element itself as an asset reference (inside ForEach); null when empty or unresolved.
+  template <class T>
+  const T* AssetElement() {
+    return dynamic_cast<const T*>(AssetValue([](const DataAsset* d) { return dynamic_cast<const T*>(d) != nullptr; }));
+  }
+  // The element itself is null or an empty text: a list slot that names nothing.
+  bool IsEmptyValue() const;
   const Prefab* PrefabRef(std::string_view field);
   // An animation set asset by name ("Animations/Dance"); null when absent or unresolved.
   std::shared_ptr<const AnimationSet> AnimationSetRef(std::string_view field);

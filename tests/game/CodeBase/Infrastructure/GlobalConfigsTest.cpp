@@ -197,3 +197,17 @@ TEST(GlobalConfigsTest, ShippedBalancingCurve) {
     previousFactor = c->levels[i].scoreFactor;
   }
 }
+
+TEST(GlobalConfigsTest, ANegativeLadderValueIsRefused) {
+  engine::Engine e;
+  engine::LogCapture log;
+  for (const char* ladder : {"moneyPriceLadder", "coinPriceLadder"}) {
+    json doc = ValidConfigs();
+    doc[ladder] = {10, -1, 50};
+    auto result = Load(doc);
+    EXPECT_FALSE(result.Ok()) << ladder;
+    EXPECT_NE(Joined(result.errors).find(std::string("GlobalConfigs.json: ") + ladder + "[1]: must not be negative"),
+              std::string::npos)
+        << Joined(result.errors);
+  }
+}

@@ -97,8 +97,9 @@ TEST(SaveLoadServive, HostileStoredTextsStillStartTheGame) {
       {"10 MB of nesting", std::string(10 * 1024 * 1024, '['), true, LogLevel::Error, 0, 11},
       {"deep but small", std::string(40, '[') + std::string(40, ']'), true, LogLevel::Error, 0, 11},
       {"unknown keys", R"({"level":4,"hat":"red","extra":{"a":[1]}})", false, LogLevel::Debug, 4, 11},
+      // The categories without a selection get item 0 selected, as in a new record.
       {"other key order", R"({"caughtFish":["x"],"selectedItems":[{"category":3,"id":2}],"level":5})", false,
-       LogLevel::Debug, 5, 1},
+       LogLevel::Debug, 5, 11},
       // One unreadable element costs that element only; the text is kept aside.
       {"lone surrogate", R"({"caughtFish":["\ud800"]})", true, LogLevel::Warning, 0, 11},
       {"lone surrogate among others", R"({"level":6,"caughtFish":["pike","\udc00x"]})", true, LogLevel::Warning, 6, 11},

@@ -3,6 +3,7 @@
 #include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
 #include "CodeBase/Gameplay/Boosters/BoosterData.h"
 #include "CodeBase/Gameplay/Boosters/BoosterPrefabs.h"
+#include "CodeBase/Gameplay/Challenges/Challenge.h"
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
@@ -37,6 +38,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<ContiniousBoosterData>(ContiniousBoosterData::kKind);
   for (engine::Prefab& item : BoosterItemPrefabs()) loader.AddPrefab(std::move(item));
   loader.AddPrefab(ActiveBoosterPrefab());
+  loader.RegisterKind<Challenge>(Challenge::kKind);
   loader.RegisterKind<SliderScoring::Configs::VerticalSliderConfig>(SliderScoring::Configs::VerticalSliderConfig::kKind);
   loader.RegisterKind<SliderScoring::Configs::RadialSliderConfig>(SliderScoring::Configs::RadialSliderConfig::kKind);
   loader.RegisterKind<SliderScoring::Configs::ForceSliderConfig>(SliderScoring::Configs::ForceSliderConfig::kKind);

@@ -1,15 +1,17 @@
 // The forest scene: sky over a lake, seen through the camera, and the interface canvas over it.
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
+#include "Scenes/MapPanel.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Scenes {
 
-void BuildForestScene(const SceneCheck& /*check*/) {
+void BuildForestScene(const SceneCheck& check) {
   ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#BFE3F2"));
   // The lake fills the bottom 35 % of the view, edge to edge.
   const float viewHeight = 2 * roots.camera->orthographicSize;
@@ -19,6 +21,7 @@ void BuildForestScene(const SceneCheck& /*check*/) {
   lake.size = {viewWidth, viewHeight * 0.35f};
   lake.Owner().SetLocalPosition({0, -viewHeight * 0.5f + lake.size.y * 0.5f, 0});
   BuildCornerButtons(*roots.ui);
+  BuildMap(*roots.ui, engine::AssetDatabase::Shared(), check);
 }
 
 }  // namespace Scenes

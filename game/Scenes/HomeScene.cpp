@@ -5,6 +5,7 @@
 #include "Scenes/ChallengesUi.h"
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
+#include "Scenes/MapPanel.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
 #include "engine/GameObject.h"
@@ -52,6 +53,7 @@ void BuildHomeScene(const SceneCheck& check) {
   ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#F4EDE4"));
   const engine::AssetDatabase& data = engine::AssetDatabase::Shared();
   BuildCornerButtons(*roots.ui);
+  BuildMap(*roots.ui, data, check);
   BuildChallenges(roots, data, check);
 }
 

@@ -134,15 +134,23 @@ engine::ui::Dropdown& MakeDropdown(RectTransform& rect) {
   return dropdown;
 }
 
-RectTransform& OverlayPanel(std::string name, engine::GameObject& parent, int sortingOrder) {
+namespace {
+RectTransform& Panel(std::string name, engine::GameObject& parent, const int* sortingOrder) {
   RectTransform& panel = RectTransform::Create(std::move(name), &parent);
   panel.Stretch();
-  panel.Owner().AddComponent<engine::ui::Canvas>().sortingOrder = sortingOrder;
+  if (sortingOrder) panel.Owner().AddComponent<engine::ui::Canvas>().sortingOrder = *sortingOrder;
   RectTransform& blocker = RectTransform::Create("Blocker", panel);
   blocker.Stretch();
   Fill(blocker, Color{0, 0, 0, 0});
   panel.Owner().SetActive(false);
   return panel;
+}
+}  // namespace
+
+RectTransform& SidePanel(std::string name, RectTransform& parent) { return Panel(std::move(name), parent.Owner(), nullptr); }
+
+RectTransform& OverlayPanel(std::string name, engine::GameObject& parent, int sortingOrder) {
+  return Panel(std::move(name), parent, &sortingOrder);
 }
 
 }  // namespace Scenes::Kit

@@ -74,6 +74,9 @@ engine::ui::Slider& MakeSlider(engine::ui::RectTransform& rect, engine::Color fi
 // A dropdown on the rectangle: a card showing the chosen option, with an arrow.
 engine::ui::Dropdown& MakeDropdown(engine::ui::RectTransform& rect);
 
+// A full-screen panel under `parent`, inactive; a transparent layer keeps presses from reaching
+// what lies beneath it.
+engine::ui::RectTransform& SidePanel(std::string name, engine::ui::RectTransform& parent);
 // A full-screen panel of its own, drawn above the content scenes' interface at `sortingOrder`,
 // inactive; a transparent layer keeps presses from reaching what lies beneath.
 engine::ui::RectTransform& OverlayPanel(std::string name, engine::GameObject& parent, int sortingOrder);

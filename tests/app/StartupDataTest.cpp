@@ -24,8 +24,14 @@ class AssetsCopy {
     const fs::path real(BLOGGER_ASSETS_DIR);
     for (const auto& e : fs::directory_iterator(real))
       if (e.path().filename() != "data") fs::create_directory_symlink(e.path(), dir_ / "assets" / e.path().filename());
-    for (const auto& e : fs::directory_iterator(real / "data"))
-      fs::create_symlink(e.path(), dir_ / "assets" / "data" / e.path().filename());
+    // Folders of the data are real folders (the loader does not follow folder links), files links.
+    for (const auto& e : fs::recursive_directory_iterator(real / "data")) {
+      const fs::path target = dir_ / "assets" / "data" / fs::relative(e.path(), real / "data");
+      if (e.is_directory())
+        fs::create_directory(target);
+      else
+        fs::create_symlink(e.path(), target);
+    }
   }
   ~AssetsCopy() { fs::remove_all(dir_); }
 

@@ -35,21 +35,21 @@ void LikesMaker::Construct(Counter* viewsCounter, BoosterGiverView& boosters, Su
   _subscribersView = &subscribersView;
   CalculateLevelFactor(subscribersView.Level());
   engine::Ref<LikesMaker> self(this);
-  Bag().Add(subscribersView.onBarFill.Subscribe([self](int level) {
+  levelUps_ = subscribersView.onBarFill.Subscribe([self](int level) {
     if (LikesMaker* m = self.Get()) m->CalculateLevelFactor(level);
-  }));
+  });
   _externalLikeCallback = std::move(onLikeReleased);
-  if (_externalLikeCallback) externalLike_ = onLikeRelease.Subscribe(_externalLikeCallback);
-  if (viewsCounter)
-    Bag().Add(viewsCounter->onValueChanged.Subscribe([self](int value) {
-      if (LikesMaker* m = self.Get()) m->OnViewsChanged(value);
-    }));
-  Bag().Add(boosters.onContiniousActivate.Subscribe([self](BoosterType type) {
+  externalLike_ = _externalLikeCallback ? onLikeRelease.Subscribe(_externalLikeCallback) : engine::Subscription();
+  viewsChanged_ = viewsCounter ? viewsCounter->onValueChanged.Subscribe([self](int value) {
+    if (LikesMaker* m = self.Get()) m->OnViewsChanged(value);
+  })
+                               : engine::Subscription();
+  boosterOn_ = boosters.onContiniousActivate.Subscribe([self](BoosterType type) {
     if (LikesMaker* m = self.Get()) m->ActivateBoosterMultiply(type);
-  }));
-  Bag().Add(boosters.onContiniousTimeout.Subscribe([self](BoosterType type) {
+  });
+  boosterOff_ = boosters.onContiniousTimeout.Subscribe([self](BoosterType type) {
     if (LikesMaker* m = self.Get()) m->ResetBoosterMultiply(type);
-  }));
+  });
   constructed_ = true;
   // The first target and burst follow the level the scene starts at, not the factor of 0 the
   // component holds before it is constructed.
@@ -151,6 +151,9 @@ void LikesMaker::InvokeLikeRelease() {
   onLikeRelease.Raise();
 }
 
-void LikesMaker::OnDestroy() { externalLike_.Reset(); }
+void LikesMaker::OnDestroy() {
+  viewsChanged_.Reset();
+  externalLike_.Reset();
+}
 
 }  // namespace CodeBase

@@ -76,6 +76,8 @@ class LikesMaker : public engine::Component {
   float _levelFactor = 0;
   std::function<void()> _externalLikeCallback;
   engine::Subscription externalLike_;
+  // Replaced by each Construct, so a second one never watches the views twice.
+  engine::Subscription levelUps_, viewsChanged_, boosterOn_, boosterOff_;
   bool constructed_ = false;
   bool firstResetDone_ = false;
 };

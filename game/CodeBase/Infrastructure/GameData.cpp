@@ -7,6 +7,7 @@
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/Map/MarkerData.h"
 #include "CodeBase/QTE/Configs/FishingSliderConfig.h"
 #include "CodeBase/QTE/Configs/ForceSliderConfig.h"
 #include "CodeBase/QTE/Configs/RadialSliderConfig.h"
@@ -28,6 +29,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<GlobalConfigs>("Data/GlobalConfigs");
   loader.Require("Data/GlobalConfigs");
   loader.RegisterKind<AudioPoolerData>(AudioPoolerData::kKind);
+  loader.RegisterKind<MarkerData>(MarkerData::kKind);
   loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
   loader.RegisterKind<ItemData>(ItemData::kKind);
   loader.RegisterKind<ShopData>(ShopData::kKind);

@@ -9,20 +9,27 @@
 namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
-  engine::Engine e;  // with no data assets loaded: the start-up scene lacks two
+  engine::Engine e;  // with no data assets loaded: each content scene's map lacks three, the start-up scene two
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 2);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 8);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
     if (l.level == engine::LogLevel::Warning && l.text.rfind("Scene ", 0) == 0) warnings.push_back(l.text);
-  const std::vector<std::string> expected{
+  std::vector<std::string> expected;
+  for (const char* scene : {"Forest", "Home"}) {
+    const std::string prefix = std::string("Scene ") + scene + ": UI/Map/";
+    expected.push_back(prefix + "Home: _markerData is missing: no Map/Home asset; the marker stays locked");
+    expected.push_back(prefix + "Forest: _markerData is missing: no Map/Forest asset; the marker stays locked");
+    expected.push_back(prefix + "UnlockPopup: animation is missing: no Animations/UnlockPopup asset; the pop-up stays hidden");
+  }
+  for (const char* line : {
       "Scene Startup: Bootstrap: _globalConfigs is missing: no Data/GlobalConfigs asset is loaded",
       "Scene Startup: Bootstrap/AudioPooler: clips is missing: no Audio/AudioPoolerData asset is loaded; the game is "
-      "silent",
-  };
+      "silent"})
+    expected.push_back(line);
   EXPECT_EQ(warnings, expected);
 
   Scenes::SceneCheck check("Home");
@@ -32,7 +39,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 3);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 9);
 }
 
 }  // namespace

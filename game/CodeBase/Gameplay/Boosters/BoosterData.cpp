@@ -2,16 +2,9 @@
 
 #include <string>
 
-#include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
 #include "engine/assets/AssetReader.h"
 
 namespace CodeBase {
-
-std::string BoosterTypeName(BoosterType type) {
-  const int i = static_cast<int>(type);
-  if (i >= 0 && i < static_cast<int>(std::size(kBoosterTypeNames))) return std::string(kBoosterTypeNames[i]);
-  return std::to_string(i);
-}
 
 namespace {
 
@@ -22,14 +15,6 @@ engine::LocalizedString ReadString(engine::AssetReader& r, const char* field) {
 }
 
 }  // namespace
-
-void BoosterConfigs::Read(engine::AssetReader& r) {
-  _maxAvailable = r.Int("_maxAvailable", 2, 1, 3);
-  _maxActive = r.Int("_maxActive", 2, 1, 3);
-  _firstGiveDelaySeconds = r.Float("_firstGiveDelaySeconds", 10, 5, 30);
-  _giveIntervalSeconds = r.Float("_giveIntervalSeconds", 30, 10, 120);
-  _availableLifetimeSeconds = r.Float("_availableLifetimeSeconds", 60, 30, 120);
-}
 
 void BoosterData::Read(engine::AssetReader& r) {
   boosterName = ReadString(r, "boosterName");

@@ -1,5 +1,6 @@
 #pragma once
 // The boosters, stored as their number in the booster assets and carried by the giver's events.
+#include <string>
 #include <string_view>
 
 namespace CodeBase {

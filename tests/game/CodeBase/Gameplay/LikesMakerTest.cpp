@@ -209,6 +209,9 @@ TEST_F(LikesMakerTest, FirstResetWaitsForTheLevelFactor) {
   e.Step(kDt);
   maker->Construct(&views, *giver, *subscribersView, {});
   EXPECT_EQ(maker->CurrentValue(), 4) << "a later Construct keeps the progress";
+  views.AddCounter(2);
+  e.Step(kDt);
+  EXPECT_EQ(maker->CurrentValue(), 6) << "and watches the views once";
 }
 
 TEST_F(LikesMakerTest, LevelUpsChangeTheNextTarget) {

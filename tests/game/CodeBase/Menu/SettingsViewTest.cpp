@@ -161,6 +161,17 @@ TEST_F(SettingsViewTest, ClosingDuringAPendingChangeLetsTheNextChoiceApply) {
   EXPECT_FALSE(view->IsLocaleChanging());
 }
 
+// The run ends while a change waits: the panel goes with the service root, and nothing is left
+// behind that a later frame would run.
+TEST_F(SettingsViewTest, QuittingDuringAPendingChangeEndsCleanly) {
+  Construct();
+  view->Show();
+  Dropdown().SetValue(1);
+  ASSERT_TRUE(view->IsLocaleChanging());
+  e.Shutdown();
+  EXPECT_EQ(Selected(), "en");
+}
+
 TEST_F(SettingsViewTest, RussianRelabelsEveryBoundLabelWhileTheListKeepsNativeNames) {
   Construct();
   view->Show();

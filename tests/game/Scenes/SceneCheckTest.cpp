@@ -9,11 +9,11 @@
 namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
-  engine::Engine e;  // with no data assets loaded: each content scene's map lacks three, the start-up scene two
+  engine::Engine e;  // with no data assets loaded: each content scene's map lacks three, home's challenges two, the start-up scene two
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 8);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 10);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
@@ -25,6 +25,10 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
     expected.push_back(prefix + "Forest: _markerData is missing: no Map/Forest asset; the marker stays locked");
     expected.push_back(prefix + "UnlockPopup: animation is missing: no Animations/UnlockPopup asset; the pop-up stays hidden");
   }
+  expected.push_back(
+      "Scene Home: UI/Play/Area/Spaghetti: config is missing: no Scoring/VerticalSliderConfig asset; the slider scores "
+      "nothing");
+  expected.push_back("Scene Home: World/Challenges: _default is missing: no default challenge; the scene starts without one");
   for (const char* line : {
       "Scene Startup: Bootstrap: _globalConfigs is missing: no Data/GlobalConfigs asset is loaded",
       "Scene Startup: Bootstrap/AudioPooler: clips is missing: no Audio/AudioPoolerData asset is loaded; the game is "
@@ -39,7 +43,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 9);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 11);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
-// The home scene: the room, seen through the camera against its warm background, and the
-// interface canvas over it.
+// The home scene: the room with the character, seen through the camera against its warm
+// background, and the interface canvas over it with the shops and the challenges.
+#include <iterator>
 #include <vector>
 
 #include "Scenes/ChallengesUi.h"
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
 #include "Scenes/MapPanel.h"
+#include "Scenes/RoomWorld.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
+#include "Scenes/ShopUi.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/Animator.h"
@@ -28,18 +31,11 @@ engine::ui::RectTransform& PlayArea(engine::ui::RectTransform& ui) {
   return area;
 }
 
-// The character's animator (`World/Character`).
-engine::Animator& CharacterAnimator(engine::GameObject& world) {
-  engine::GameObject* character = world.Find("Character");
-  if (!character) character = &engine::GameObject::Create("Character", &world);
-  if (engine::Animator* animator = character->GetComponent<engine::Animator>()) return *animator;
-  return character->AddComponent<engine::Animator>();
-}
-
-void BuildChallenges(const ContentRoots& roots, const engine::AssetDatabase& data, const SceneCheck& check) {
+void BuildChallenges(const ContentRoots& roots, engine::GameObject& character, const engine::AssetDatabase& data,
+                     const SceneCheck& check) {
   CodeBase::ChallengesView& panel = BuildChallengesPanel(*roots.ui, nullptr);
   CodeBase::ChallengeActivator& activator =
-      BuildChallengeActivator(*roots.world, &CharacterAnimator(*roots.world), &panel, check);
+      BuildChallengeActivator(*roots.world, character.GetComponent<engine::Animator>(), &panel, check);
   activator._default = data.Get<CodeBase::Challenge>(kHomeDefaultChallenge);
   AddSpaghettiSet(activator, PlayArea(*roots.ui), *roots.world, data, check);
   panel._challenges =
@@ -50,11 +46,15 @@ void BuildChallenges(const ContentRoots& roots, const engine::AssetDatabase& dat
 }  // namespace
 
 void BuildHomeScene(const SceneCheck& check) {
-  ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#F4EDE4"));
+  const ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#F4EDE4"));
   const engine::AssetDatabase& data = engine::AssetDatabase::Shared();
   BuildCornerButtons(*roots.ui);
+  auto& bloggers = BuildBloggersShop(*roots.ui, data, check);
+  auto& house = BuildHouseShop(*roots.ui, data, check);
   BuildMap(*roots.ui, data, check);
-  BuildChallenges(roots, data, check);
+  BuildRoom(*roots.world, house, house._categories, check);
+  engine::GameObject& character = BuildCharacter(*roots.world, bloggers, bloggers._items.size());
+  BuildChallenges(roots, character, data, check);
 }
 
 }  // namespace Scenes

@@ -1,5 +1,7 @@
 #include "CodeBase/Infrastructure/GameData.h"
 
+#include "CodeBase/Fishing/FishData.h"
+#include "CodeBase/Fishing/FishModelPrefabs.h"
 #include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
 #include "CodeBase/Gameplay/Boosters/BoosterData.h"
 #include "CodeBase/Gameplay/Boosters/BoosterPrefabs.h"
@@ -41,6 +43,8 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   for (engine::Prefab& item : BoosterItemPrefabs()) loader.AddPrefab(std::move(item));
   loader.AddPrefab(ActiveBoosterPrefab());
   loader.RegisterKind<Challenge>(Challenge::kKind);
+  loader.RegisterKind<FishData>(FishData::kKind);
+  for (engine::Prefab& model : FishModelPrefabs()) loader.AddPrefab(std::move(model));
   loader.RegisterKind<SliderScoring::Configs::VerticalSliderConfig>(SliderScoring::Configs::VerticalSliderConfig::kKind);
   loader.RegisterKind<SliderScoring::Configs::RadialSliderConfig>(SliderScoring::Configs::RadialSliderConfig::kKind);
   loader.RegisterKind<SliderScoring::Configs::ForceSliderConfig>(SliderScoring::Configs::ForceSliderConfig::kKind);

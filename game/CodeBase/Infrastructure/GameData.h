@@ -15,7 +15,8 @@ namespace CodeBase {
 
 // Registers every data-asset kind of the game, the prefabs assets may name and the name sets
 // ("scene", ...) they are checked against, and the string tables localised names must exist in
-// (the shared ones unless given). Each asset type adds its line here.
+// (the shared ones unless given). Each asset type adds its line here. The fish models are made
+// from the sprite registry's fish pictures, so the registry is loaded first (LoadSprites).
 void ConfigureDataLoader(engine::AssetLoader& loader);
 void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization& strings);
 

@@ -2,6 +2,7 @@
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
 #include "Scenes/MapPanel.h"
+#include "Scenes/PurchasesUi.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
 #include "engine/assets/AssetDatabase.h"
@@ -22,6 +23,7 @@ void BuildForestScene(const SceneCheck& check) {
   lake.Owner().SetLocalPosition({0, -viewHeight * 0.5f + lake.size.y * 0.5f, 0});
   BuildCornerButtons(*roots.ui);
   BuildMap(*roots.ui, engine::AssetDatabase::Shared(), check);
+  BuildPurchasesPanel(*roots.ui, engine::AssetDatabase::Shared(), check);
 }
 
 }  // namespace Scenes

@@ -9,11 +9,11 @@
 namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
-  engine::Engine e;  // with no data assets loaded: each content scene's map lacks three, the start-up scene two
+  engine::Engine e;  // with no data assets loaded: each content scene's map lacks three and its purchases panel five, the start-up scene two
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 8);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 18);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
@@ -24,6 +24,11 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
     expected.push_back(prefix + "Home: _markerData is missing: no Map/Home asset; the marker stays locked");
     expected.push_back(prefix + "Forest: _markerData is missing: no Map/Forest asset; the marker stays locked");
     expected.push_back(prefix + "UnlockPopup: animation is missing: no Animations/UnlockPopup asset; the pop-up stays hidden");
+    const std::string purchases = std::string("Scene ") + scene + ": UI/Purchases: ";
+    for (const char* name : {"RewardedMoney", "RewardedCoins"})
+      expected.push_back(purchases + "_rewardedData is missing: no Purchases/" + name + " asset; the entry is left out");
+    for (const char* name : {"Changer10", "Changer50", "Changer200"})
+      expected.push_back(purchases + "_moneyData is missing: no Purchases/" + name + " asset; the entry is left out");
   }
   for (const char* line : {
       "Scene Startup: Bootstrap: _globalConfigs is missing: no Data/GlobalConfigs asset is loaded",
@@ -39,7 +44,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 9);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 19);
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
 #include "CodeBase/Map/MarkerData.h"
+#include "CodeBase/QTE/Configs/FishingSliderConfig.h"
+#include "CodeBase/QTE/Configs/ForceSliderConfig.h"
+#include "CodeBase/QTE/Configs/RadialSliderConfig.h"
+#include "CodeBase/QTE/Configs/VerticalSliderConfig.h"
 #include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
 #include "CodeBase/Shops/ItemData.h"
 #include "CodeBase/Shops/Purchases/MoneyItemData.h"
@@ -43,6 +47,10 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.AddPrefab(ActiveBoosterPrefab());
   loader.RegisterKind<FishData>(FishData::kKind);
   for (engine::Prefab& model : FishModelPrefabs()) loader.AddPrefab(std::move(model));
+  loader.RegisterKind<SliderScoring::Configs::VerticalSliderConfig>(SliderScoring::Configs::VerticalSliderConfig::kKind);
+  loader.RegisterKind<SliderScoring::Configs::RadialSliderConfig>(SliderScoring::Configs::RadialSliderConfig::kKind);
+  loader.RegisterKind<SliderScoring::Configs::ForceSliderConfig>(SliderScoring::Configs::ForceSliderConfig::kKind);
+  loader.RegisterKind<FishingSliderConfig>(FishingSliderConfig::kKind);
   // Sprites are named by the registry, which is loaded before the data (LoadGameData).
   loader.AddNameSet("sprite", [](std::string_view name) {
     return engine::ui::SpriteRegistry::Shared().Find(name) != nullptr;

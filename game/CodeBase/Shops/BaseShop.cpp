@@ -1,6 +1,7 @@
 #include "CodeBase/Shops/BaseShop.h"
 
 #include <algorithm>
+#include <string>
 
 #include "CodeBase/Infrastructure/AudioPooler.h"
 #include "CodeBase/Infrastructure/Bootstrap.h"
@@ -146,6 +147,7 @@ void BaseShop::BuildAllItemsByCategory(const std::vector<const ItemData*>& items
                              "BaseShop '" + Owner().Name() + "': the entry template makes no ShopItem");
       continue;
     }
+    entry->Owner().SetName(std::to_string(id));  // scripts find entries by id
     entry->Construct(copy, this, id, category, _subscribers.Get(), _levelUpButton.Get());
     list.emplace_back(entry);
     if ((_progress && _progress->IsPurchased(category, id)) || copy.isDefault) entry->HidePricePanel();

@@ -35,6 +35,7 @@ class BaseShop : public UI_Panel {
   engine::Ref<engine::GameObject> _itemsPanel;  // layout parent of the entries of every category
   engine::Prefab _itemPrefab;                   // its root holds a ShopItem
   engine::Ref<BuyButton> _buyButton;
+  engine::Ref<engine::ui::Button> _hideButton;  // the concrete shop binds it to Hide
   engine::Ref<engine::LocalizedText> _nameStringEvent;  // the name of the item last selected or previewed
   engine::Ref<LevelUpButton> _levelUpButton;
   bool _needSort = false;  // order each category's entries on screen by threshold (ids stay)

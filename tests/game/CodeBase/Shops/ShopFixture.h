@@ -123,6 +123,9 @@ class ShopScene {
     name = &nameObj.AddComponent<engine::LocalizedText>();
     shop->_nameStringEvent = name;
     shop->_levelUpButton = levelUp;
+    auto& closeObj = RectTransform::Create("Close", *shopObj.GetComponent<RectTransform>()).Owner();
+    close = &closeObj.AddComponent<engine::ui::Button>();
+    shop->_hideButton = close;
   }
 
   // The scene controller's part: model objects from `record`, the subscribers view, then the shop.
@@ -142,7 +145,13 @@ class ShopScene {
       trace.push_back("Selected " + std::to_string(id) + " " + CategoryText(c));
     }));
     bag.Add(shop->OnApplied.Subscribe([this](const CodeBase::ItemData& d) { trace.push_back("Applied " + d.nameLocalized.key); }));
-    shop->Construct(*money, *coins, withRecord ? &record : nullptr, subscribersView);
+    CodeBase::Progress* progress = withRecord ? &record : nullptr;
+    if (liveRecord) {
+      // The save service's own record, which the scene's activators read.
+      services.Saves().SetProgress(record);
+      progress = services.Saves().Progress();
+    }
+    shop->Construct(*money, *coins, progress, subscribersView);
   }
 
   // Taps the entry of the current category with that id, as the player would.
@@ -173,11 +182,13 @@ class ShopScene {
   ServiceRoot services;
   CodeBase::Progress record;
   bool withRecord = true;
+  bool liveRecord = false;  // hand the shop the save service's record instead of `record`
   engine::ui::RectTransform* canvas = nullptr;
   CodeBase::SubscribersView* subscribersView = nullptr;
   CodeBase::LevelUpButton* levelUp = nullptr;
   Shop* shop = nullptr;
   CodeBase::BuyButton* buy = nullptr;
+  engine::ui::Button* close = nullptr;
   engine::LocalizedText* name = nullptr;
   std::unique_ptr<CodeBase::Counter> money, coins, subsCounter;
   std::unique_ptr<CodeBase::Bar> bar;

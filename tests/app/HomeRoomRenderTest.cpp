@@ -1,0 +1,127 @@
+// The home room rendered headless by the desktop's own renderer: a previewed floor shows in the
+// room, closing the house shop brings the saved floor back, and two runs draw the same bytes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "CodeBase/Counters/Bar.h"
+#include "CodeBase/Counters/Counter.h"
+#include "CodeBase/Counters/SubscribersView.h"
+#include "CodeBase/Infrastructure/GameData.h"
+#include "CodeBase/Infrastructure/Bootstrap.h"
+#include "CodeBase/Shops/CategoryShopView.h"
+#include "PixelProbe.h"
+#include "Scenes/SceneNames.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/persist/MemoryPreferenceStore.h"
+#include "engine/ui/DrawBuilder.h"
+#include "engine/ui/Screen.h"
+#include "platform/DrawListRenderer.h"
+#include "platform/SpriteCache.h"
+#include "platform/TextCache.h"
+
+namespace {
+
+using testsupport::At;
+using testsupport::Near;
+using testsupport::Rgb;
+
+// A floor point below the shop's card, clear of the planks' and tiles' joints.
+constexpr float kFloorX = 600, kFloorY = 150;
+const Rgb kParquet{0xC9, 0x8F, 0x5A};
+const Rgb kTiles{0xDD, 0xE3, 0xEA};
+
+struct Frames {
+  std::vector<unsigned char> opened, previewed, closed;
+};
+
+class HomeRoomRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(TTF_Init(), 0);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    TTF_Quit();
+  }
+
+  std::vector<unsigned char> Render(engine::Engine& e, platform::DrawListRenderer& drawer) {
+    engine::DrawList list;
+    engine::ui::BuildDrawList(e, {540, 960}, list);
+    drawer.Render(list);
+    SDL_RenderPresent(renderer_);
+    const auto* bytes = static_cast<const unsigned char*>(surface_->pixels);
+    return {bytes, bytes + static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h)};
+  }
+
+  // The game from its start-up scene into the home room, the house shop constructed and shown
+  // by hand as its controller will; then a preview of floor 1 and the close.
+  Frames Run() {
+    Frames out;
+    platform::SpriteCache sprites(renderer_);
+    platform::TextCache text(renderer_, platform::TextCache::DefaultFontDir());
+    platform::DrawListRenderer drawer(renderer_, sprites, text);
+    engine::LogCapture quiet;  // the service root's notes on the services a test leaves out
+    engine::Engine e;
+    engine::PreferenceStore::SetShared(std::make_shared<engine::MemoryPreferenceStore>());
+    engine::ui::Screen::SetSize({540, 960});
+    Scenes::RegisterAll();
+    EXPECT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
+    EXPECT_TRUE(e.Scenes().LoadImmediately(Scenes::kStartup));
+    while (e.Frame().realNow < 2.0) e.Step(1.0 / 60);
+    EXPECT_EQ(e.Scenes().ActiveScene(), Scenes::kHome);
+
+    CodeBase::Counter money(0), coins(0), subscribers(500);
+    CodeBase::Bar bar(500, 1000);
+    auto& subscribersView = engine::GameObject::Create("Subscribers").AddComponent<CodeBase::SubscribersView>();
+    subscribersView.Construct(1, subscribers, bar);
+    auto* house = e.Find("UI/House")->GetComponent<CodeBase::CategoryShopView>();
+    house->Construct(money, coins, CodeBase::Bootstrap::Instance()->SaveLoadServive()->Progress(), &subscribersView);
+    house->Show();
+    e.Step(1.0 / 60);
+    out.opened = Render(e, drawer);
+    EXPECT_TRUE(Near(At(surface_, kFloorX, kFloorY), kParquet)) << "the saved floor";
+
+    e.Find("UI/House/List/1")->GetComponent<CodeBase::ShopItem>()->_selectButton->onClick.Invoke();
+    e.Step(1.0 / 60);
+    out.previewed = Render(e, drawer);
+    EXPECT_TRUE(Near(At(surface_, kFloorX, kFloorY), kTiles)) << "the previewed floor";
+    if (const char* keep = std::getenv("BLOGGER_KEEP_SCREENSHOT")) {
+      EXPECT_EQ(IMG_SavePNG(surface_, keep), 0);
+    }
+
+    e.Find("UI/House/Close")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    e.Step(1.0 / 60);
+    out.closed = Render(e, drawer);
+    EXPECT_TRUE(Near(At(surface_, kFloorX, kFloorY), kParquet)) << "closing brings the saved floor back";
+    EXPECT_FALSE(CodeBase::Bootstrap::Instance()->SaveLoadServive()->Progress()->IsPurchased(CodeBase::ItemCategory::Floor, 1));
+    e.Shutdown();
+    engine::PreferenceStore::SetShared(nullptr);
+    return out;
+  }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(HomeRoomRender, APreviewedFloorShowsUntilTheShopCloses) {
+  const Frames first = Run();
+  const Frames second = Run();
+  EXPECT_TRUE(first.opened != first.previewed);
+  EXPECT_TRUE(first.opened == second.opened && first.previewed == second.previewed && first.closed == second.closed)
+      << "two runs draw the same bytes";
+}

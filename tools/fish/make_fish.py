@@ -43,23 +43,23 @@ def body_half_height(x, cx, rx, ry):
     return ry * math.sqrt(max(0.0, 1 - t * t))
 
 
-def draw(spec):
+def draw(shape):
     cx, cy = 136, 84
-    rx, ry = spec["length"] / 2, spec["height"] / 2
+    rx, ry = shape["length"] / 2, shape["height"] / 2
     left = cx - rx
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">']
     # Tail, then the fins behind the body.
     tail = 0.55 * ry + 14
     out.append(f'  <path d="M{f(left + 12)} {f(cy)} L{f(left - 34)} {f(cy - tail)} '
-               f'Q{f(left - 22)} {f(cy)} {f(left - 34)} {f(cy + tail)} Z" fill="{spec["fin"]}"/>')
+               f'Q{f(left - 22)} {f(cy)} {f(left - 34)} {f(cy + tail)} Z" fill="{shape["fin"]}"/>')
     out.append(f'  <path d="M{f(cx - rx * 0.35)} {f(cy - ry * 0.85)} L{f(cx - rx * 0.05)} {f(cy - ry - 22)} '
-               f'L{f(cx + rx * 0.25)} {f(cy - ry * 0.9)} Z" fill="{spec["fin"]}"/>')
+               f'L{f(cx + rx * 0.25)} {f(cy - ry * 0.9)} Z" fill="{shape["fin"]}"/>')
     out.append(f'  <path d="M{f(cx - rx * 0.1)} {f(cy + ry * 0.85)} L{f(cx + rx * 0.05)} {f(cy + ry + 16)} '
-               f'L{f(cx + rx * 0.3)} {f(cy + ry * 0.8)} Z" fill="{spec["fin"]}"/>')
-    out.append(f'  <ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{spec["body"]}"/>')
+               f'L{f(cx + rx * 0.3)} {f(cy + ry * 0.8)} Z" fill="{shape["fin"]}"/>')
+    out.append(f'  <ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{shape["body"]}"/>')
     out.append(f'  <ellipse cx="{f(cx + rx * 0.05)}" cy="{f(cy + ry * 0.4)}" rx="{f(rx * 0.78)}" '
-               f'ry="{f(ry * 0.5)}" fill="{spec["belly"]}"/>')
-    mark, colour = spec["mark"], spec.get("markColor")
+               f'ry="{f(ry * 0.5)}" fill="{shape["belly"]}"/>')
+    mark, colour = shape["mark"], shape.get("markColor")
     if mark == "stripes":
         for i in range(4):
             x = cx - rx * 0.45 + i * rx * 0.3
@@ -92,7 +92,7 @@ def draw(spec):
         out.append(f'  <circle cx="{f(cx - rx * 0.1)}" cy="{f(cy - ry * 0.15)}" r="{f(ry * 0.42)}" fill="{colour}" '
                    f'fill-opacity="0.7"/>')
         out.append(f'  <circle cx="{f(cx + rx * 0.05)}" cy="{f(cy - ry * 0.25)}" r="{f(ry * 0.36)}" '
-                   f'fill="{spec["body"]}"/>')
+                   f'fill="{shape["body"]}"/>')
     elif mark == "crown":
         top = cy - ry - 4
         x0 = cx + rx * 0.15
@@ -117,14 +117,18 @@ def draw(spec):
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
-    for name, spec in FISH.items():
+    for name, shape in FISH.items():
         with open(os.path.join(root, f"fish_{name}.svg"), "w") as out:
-            out.write(draw(spec))
+            out.write(draw(shape))
     index = os.path.join(root, "sprites.json")
     with open(index) as src:
         doc = json.load(src)
+    # The fish entries replace the old ones where they stood (appended the first time).
+    entries = [{"name": f"fish_{name}", "file": f"fish_{name}.svg", "size": [W, H]} for name in FISH]
+    old = [i for i, s in enumerate(doc["sprites"]) if s["name"].startswith("fish_")]
+    at = old[0] if old else len(doc["sprites"])
     sprites = [s for s in doc["sprites"] if not s["name"].startswith("fish_")]
-    sprites += [{"name": f"fish_{name}", "file": f"fish_{name}.svg", "size": [W, H]} for name in FISH]
+    sprites[at:at] = entries
     with open(index, "w") as out:
         out.write('{\n  "sprites": [\n')
         out.write(",\n".join("    " + json.dumps(s, ensure_ascii=False, separators=(", ", ": ")) for s in sprites))

@@ -9,18 +9,21 @@
 namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
-  engine::Engine e;  // with no data assets loaded: each content scene's map lacks three, home its two shop
-                     // lists, each purchases panel five, the start-up scene two
+  // With no data assets loaded: each content scene's map lacks three, the forest's catalogue its
+  // fish, home its two shop lists, each purchases panel five, the start-up scene two.
+  engine::Engine e;
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 20);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 21);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
     if (l.level == engine::LogLevel::Warning && l.text.rfind("Scene ", 0) == 0) warnings.push_back(l.text);
   std::vector<std::string> expected;
   for (const char* scene : {"Forest", "Home"}) {
+    if (std::string(scene) == "Forest")
+      expected.push_back("Scene Forest: UI/Catalogue: _fishDatabase is missing: no fish are loaded; the catalogue is empty");
     if (std::string(scene) == "Home") {
       expected.push_back("Scene Home: UI/Bloggers: _items is missing: no Shop/Bloggers asset; the shop stays empty");
       expected.push_back("Scene Home: UI/House: _items is missing: no Shop/House asset; the shop stays empty");
@@ -49,7 +52,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 21);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 22);
 }
 
 }  // namespace

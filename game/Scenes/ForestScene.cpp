@@ -1,7 +1,9 @@
 // The forest scene: sky over a lake, seen through the camera, and the interface canvas over it.
+#include "Scenes/CatalogueUi.h"
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
 #include "Scenes/MapPanel.h"
+#include "Scenes/PurchasesUi.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
 #include "engine/assets/AssetDatabase.h"
@@ -20,8 +22,12 @@ void BuildForestScene(const SceneCheck& check) {
   lake.color = engine::Color::FromHex("#3DA5FF");
   lake.size = {viewWidth, viewHeight * 0.35f};
   lake.Owner().SetLocalPosition({0, -viewHeight * 0.5f + lake.size.y * 0.5f, 0});
+  BuildFishCatch(*roots.world, viewWidth, viewHeight);
   BuildCornerButtons(*roots.ui);
+  BuildCatalogue(*roots.ui, engine::AssetDatabase::Shared(), check);
   BuildMap(*roots.ui, engine::AssetDatabase::Shared(), check);
+  BuildPurchasesPanel(*roots.ui, engine::AssetDatabase::Shared(), check);
+  BuildNewFishPopup(*roots.ui, nullptr);
 }
 
 }  // namespace Scenes

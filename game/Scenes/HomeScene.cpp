@@ -7,6 +7,7 @@
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
 #include "Scenes/MapPanel.h"
+#include "Scenes/PurchasesUi.h"
 #include "Scenes/RoomWorld.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
@@ -52,6 +53,7 @@ void BuildHomeScene(const SceneCheck& check) {
   auto& bloggers = BuildBloggersShop(*roots.ui, data, check);
   auto& house = BuildHouseShop(*roots.ui, data, check);
   BuildMap(*roots.ui, data, check);
+  BuildPurchasesPanel(*roots.ui, data, check);
   BuildRoom(*roots.world, house, house._categories, check);
   engine::GameObject& character = BuildCharacter(*roots.world, bloggers, bloggers._items.size());
   BuildChallenges(roots, character, data, check);

@@ -16,6 +16,8 @@
 #include "CodeBase/QTE/Configs/VerticalSliderConfig.h"
 #include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
 #include "CodeBase/Shops/ItemData.h"
+#include "CodeBase/Shops/Purchases/MoneyItemData.h"
+#include "CodeBase/Shops/Purchases/RewardedItemData.h"
 #include "CodeBase/Shops/ShopData.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
@@ -34,6 +36,8 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<MarkerData>(MarkerData::kKind);
   loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
   loader.RegisterKind<ItemData>(ItemData::kKind);
+  loader.RegisterKind<MoneyItemData>(MoneyItemData::kKind);
+  loader.RegisterKind<RewardedItemData>(RewardedItemData::kKind);
   loader.RegisterKind<ShopData>(ShopData::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());

@@ -9,18 +9,21 @@
 namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
-  engine::Engine e;  // with no data assets loaded: each content scene's map lacks three, home its two shop
-                     // lists and its challenges two, the start-up scene two
+  // With no data assets loaded: each content scene's map lacks three, the forest's catalogue its
+  // fish, home its two shop lists and its challenges two, each purchases panel five, the start-up scene two.
+  engine::Engine e;
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 12);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 23);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
     if (l.level == engine::LogLevel::Warning && l.text.rfind("Scene ", 0) == 0) warnings.push_back(l.text);
   std::vector<std::string> expected;
   for (const char* scene : {"Forest", "Home"}) {
+    if (std::string(scene) == "Forest")
+      expected.push_back("Scene Forest: UI/Catalogue: _fishDatabase is missing: no fish are loaded; the catalogue is empty");
     if (std::string(scene) == "Home") {
       expected.push_back("Scene Home: UI/Bloggers: _items is missing: no Shop/Bloggers asset; the shop stays empty");
       expected.push_back("Scene Home: UI/House: _items is missing: no Shop/House asset; the shop stays empty");
@@ -29,6 +32,11 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
     expected.push_back(prefix + "Home: _markerData is missing: no Map/Home asset; the marker stays locked");
     expected.push_back(prefix + "Forest: _markerData is missing: no Map/Forest asset; the marker stays locked");
     expected.push_back(prefix + "UnlockPopup: animation is missing: no Animations/UnlockPopup asset; the pop-up stays hidden");
+    const std::string purchases = std::string("Scene ") + scene + ": UI/Purchases: ";
+    for (const char* name : {"RewardedMoney", "RewardedCoins"})
+      expected.push_back(purchases + "_rewardedData is missing: no Purchases/" + name + " asset; the entry is left out");
+    for (const char* name : {"Changer10", "Changer50", "Changer200"})
+      expected.push_back(purchases + "_moneyData is missing: no Purchases/" + name + " asset; the entry is left out");
   }
   expected.push_back(
       "Scene Home: UI/Play/Area/Spaghetti: config is missing: no Scoring/VerticalSliderConfig asset; the slider scores "
@@ -48,7 +56,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 13);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 24);
 }
 
 }  // namespace

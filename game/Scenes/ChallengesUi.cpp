@@ -25,13 +25,6 @@ using engine::ui::RectTransform;
 constexpr float kEntryWidth = 260, kEntryHeight = 330;
 constexpr float kPanelHeight = 1200;
 
-// An image that takes no presses.
-engine::ui::Image& Picture(RectTransform& rect, const char* sprite, Color color, bool sliced = false) {
-  engine::ui::Image& image = Kit::Fill(rect, color, sprite, sliced);
-  image.raycastTarget = false;
-  return image;
-}
-
 }  // namespace
 
 engine::Prefab ChallengeEntryPrefab() {
@@ -43,7 +36,7 @@ engine::Prefab ChallengeEntryPrefab() {
             item._selectButton = &select;
 
             RectTransform& icon = Kit::Box("Icon", root, {40, kEntryHeight - 24}, {180, 180});
-            item._icon = &Picture(icon, "circle", Kit::CardWhite());
+            item._icon = &Kit::Picture(icon, "circle", Kit::CardWhite());
 
             RectTransform& name = Kit::Box("Name", root, {10, kEntryHeight - 214}, {kEntryWidth - 20, 56});
             engine::ui::Text& nameText = Kit::Label(name, "Text", "", Kit::kSmall, Kit::Ink(), true);
@@ -52,26 +45,26 @@ engine::Prefab ChallengeEntryPrefab() {
 
             RectTransform& frame = RectTransform::Create("Frame", root);
             frame.Stretch();
-            engine::ui::Image& frameImage = Picture(frame, "frame", Kit::Level(), true);
+            engine::ui::Image& frameImage = Kit::Picture(frame, "frame", Kit::Level(), true);
             frameImage.SetEnabled(false);  // only a selection lights a frame
             item._frame = &frameImage;
 
             // Over the picture while locked: a black veil with the lock and the threshold in white.
             RectTransform& lock = RectTransform::Create("Lock", root);
             lock.Stretch();
-            Picture(lock, "card_flat", Color{0, 0, 0, 0.55f}, true);
+            Kit::Picture(lock, "card_flat", Color{0, 0, 0, 0.55f}, true);
             RectTransform& lockIcon = Kit::Box("Icon", lock, {94, kEntryHeight - 80}, {72, 72});
-            Picture(lockIcon, "icon_lock", Kit::CardWhite());
+            Kit::Picture(lockIcon, "icon_lock", Kit::CardWhite());
             item._lockPanel = &lock.Owner();
             RectTransform& threshold = Kit::Box("Subscribers", lock, {20, 74}, {kEntryWidth - 40, 56});
             RectTransform& thresholdIcon = Kit::Box("Icon", threshold, {0, 56}, {56, 56});
-            Picture(thresholdIcon, "icon_subscriber", Kit::CardWhite());
+            Kit::Picture(thresholdIcon, "icon_subscriber", Kit::CardWhite());
             RectTransform& thresholdText = Kit::Box("Value", threshold, {64, 56}, {kEntryWidth - 104, 56});
             item._subscribers =
                 &Kit::Label(thresholdText, "Text", "", Kit::kBody, Kit::CardWhite(), true, engine::TextAlign::MiddleLeft);
 
             RectTransform& badge = Kit::Box("New", root, {kEntryWidth - 110, kEntryHeight + 10}, {120, 48});
-            Picture(badge, "pill", Kit::Bad(), true);
+            Kit::Picture(badge, "pill", Kit::Bad(), true);
             Kit::LocalizedLabel(badge, "Text", {"UI", "New"}, Kit::kSmall, Kit::CardWhite(), true);
             badge.Owner().SetActive(false);
             item._newLabel = &badge.Owner();
@@ -137,7 +130,7 @@ void AddSpaghettiSet(CodeBase::ChallengeActivator& activator, RectTransform& pla
   RectTransform& handle = RectTransform::Create("Handle", handleArea);
   handle.SetAnchors({0, 0}, {1, 0});
   handle.SetSizeDelta({24, 40});
-  Picture(handle, "pill", Kit::Ink(), true);
+  Kit::Picture(handle, "pill", Kit::Ink(), true);
   auto& slider = track.Owner().AddComponent<engine::ui::Slider>();
   slider.SetDirection(engine::ui::SliderDirection::BottomToTop);
   slider.handleRect = &handle;
@@ -146,7 +139,7 @@ void AddSpaghettiSet(CodeBase::ChallengeActivator& activator, RectTransform& pla
   RectTransform& container = RectTransform::Create("Zone", root);
   container.Stretch();
   RectTransform& band = RectTransform::Create("Band", container);
-  zone.zoneImage = &Picture(band, nullptr, Color{0.176f, 0.745f, 0.424f, 0.6f});
+  zone.zoneImage = &Kit::Picture(band, nullptr, Color{0.176f, 0.745f, 0.424f, 0.6f});
   root.Owner().SetActive(false);  // the activator shows the active challenge's mini-game
 
   engine::GameObject* props = world.Find("Props");

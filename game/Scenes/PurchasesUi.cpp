@@ -21,12 +21,6 @@ using engine::ui::RectTransform;
 constexpr float kEntryWidth = 260, kEntryHeight = 340;
 constexpr float kPanelHeight = 1240;
 
-engine::ui::Image& Picture(RectTransform& rect, const char* sprite, Color color, bool sliced = false) {
-  engine::ui::Image& image = Kit::Fill(rect, color, sprite, sliced);
-  image.raycastTarget = false;
-  return image;
-}
-
 // A row of entries across the card, centred, under its localised heading.
 RectTransform& Row(RectTransform& panel, const char* name, float top, const char* heading) {
   RectTransform& title = Kit::Box(std::string(name) + "Heading", panel, {Kit::kRowLeft, top}, {Kit::kRowWidth, 60});
@@ -43,9 +37,9 @@ RectTransform& Row(RectTransform& panel, const char* name, float top, const char
 RectTransform& EntryCard(engine::GameObject* parent, engine::ui::Image*& picture) {
   RectTransform& root = RectTransform::Create("Entry", parent);
   root.SetSizeDelta({kEntryWidth, kEntryHeight});
-  Picture(root, "card_flat", Color::FromHex("#F7F7FA"), true);
+  Kit::Picture(root, "card_flat", Color::FromHex("#F7F7FA"), true);
   RectTransform& icon = Kit::Box("Icon", root, {60, kEntryHeight - 20}, {140, 140});
-  picture = &Picture(icon, "circle", Kit::CardWhite());
+  picture = &Kit::Picture(icon, "circle", Kit::CardWhite());
   return root;
 }
 
@@ -63,9 +57,9 @@ engine::Prefab RewardedEntryPrefab() {
                                                     {"Purchases", "Watch"});
             // Over the button while the type's cooldown runs: a clock and the time left.
             RectTransform& cooldown = Kit::Box("Cooldown", root, {20, 120}, {kEntryWidth - 40, 100});
-            Picture(cooldown, "button", Kit::Secondary(), true);
+            Kit::Picture(cooldown, "button", Kit::Secondary(), true);
             RectTransform& clock = Kit::Box("Icon", cooldown, {12, 86}, {72, 72});
-            Picture(clock, "icon_clock", Kit::CardWhite());
+            Kit::Picture(clock, "icon_clock", Kit::CardWhite());
             RectTransform& timer = Kit::Box("Timer", cooldown, {90, 100}, {kEntryWidth - 140, 100});
             item._cooldownTimerText = &Kit::Label(timer, "Text", "", Kit::kTitle, Kit::CardWhite(), true);
             cooldown.Owner().SetActive(false);
@@ -85,7 +79,7 @@ engine::Prefab ChangerEntryPrefab() {
             RectTransform& claim = Kit::Box("Claim", root, {20, 120}, {kEntryWidth - 40, 100});
             item._claimButton = &Kit::MakeButton(claim, Kit::Coins());
             RectTransform& coin = Kit::Box("Icon", claim, {16, 86}, {72, 72});
-            Picture(coin, "icon_coin", Kit::CardWhite());
+            Kit::Picture(coin, "icon_coin", Kit::CardWhite());
             RectTransform& price = Kit::Box("Price", claim, {90, 100}, {kEntryWidth - 140, 100});
             item._coinsPriceText = &Kit::Label(price, "Text", "", Kit::kTitle, Kit::CardWhite(), true);
             return root.Owner();

@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int exitCode = desktop->Run();
+  // The game has shut down; the sound it would still play is not wanted.
+  audio->ReleaseForExit();
   if (exitCode == 0 && store->LastFlushFailed()) {
     std::fputs("blogger: the last save failed (see above); progress since the last good save is not kept\n", stderr);
     return 1;

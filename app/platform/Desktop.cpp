@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -58,7 +60,11 @@ Desktop::~Desktop() {
   if (window_) SDL_DestroyWindow(window_);
   if (ttfStarted_) TTF_Quit();
   if (imgStarted_) IMG_Quit();
-  if (sdlStarted_) SDL_Quit();
+  if (!sdlStarted_) return;
+  // An audio device released for the exit stays open: SDL_Quit would close it and wait for
+  // its last buffers to play out. Only what this desktop started is shut down then.
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  else SDL_Quit();
 }
 
 bool Desktop::Open(std::string& error) {
@@ -126,10 +132,11 @@ bool Desktop::Open(std::string& error) {
     return false;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    engine::Log::Debug(std::string("Renderer ") + info.name);
-  }
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) engine::Log::Debug(std::string("Renderer ") + info.name);
+  // Nobody sees a headless frame: only the first one (which proves the renderer works) and the
+  // ones a screenshot reads are rasterised, unless every frame is asked for.
+  const char* every = std::getenv("BLOGGER_DRAW_EVERY_FRAME");
+  rasteriseAll_ = !app.headless || (every && std::string(every) == "1");
 
   text_ = std::make_unique<TextCache>(renderer_, TextCache::DefaultFontDir());
   if (!text_->Check(error)) return false;
@@ -193,10 +200,12 @@ engine::Vec2 Desktop::WindowSize() const {
 }
 
 void Desktop::Render() {
+  // The list is built every frame either way: a frame drawn later from it is the frame as it was.
   engine::ui::BuildDrawList(*engine_, WindowSize(), list_);
+  hasFrame_ = true;
+  if (!rasteriseAll_ && presented_ > 0) return;
   drawer_->Render(list_);
   SDL_RenderPresent(renderer_);
-  hasFrame_ = true;
   if (++presented_ == 1) engine::Log::Debug("First frame presented");
 }
 
@@ -271,13 +280,13 @@ void Desktop::RunFrame() {
     engine_->Step(commandLine_.app.fixedStep);
     return;
   }
-  if (!vsync_ && lastFrame_ != 0) {
-    // Without a display that paces presents, keep to about 60 frames a second.
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
-    const double rest = 1.0 / 60.0 - spent;
-    if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000.0));
-  }
-  lastFrame_ = SDL_GetPerformanceCounter();
+  // A renderer may claim vsync and not wait (the software one on a dummy driver does): the
+  // pacer sleeps only as far as the present has not already waited.
+  const auto seconds = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
+  if (const double delay = pacer_.Delay(seconds()); delay > 0)
+    std::this_thread::sleep_for(std::chrono::duration<double>(delay));
   engine_->RunFrame();
 }
 
@@ -286,7 +295,8 @@ bool Desktop::Screenshot(const std::string& file, std::string& error) {
     error = "no frame has been rendered yet";
     return false;
   }
-  // The presented buffer is gone; drawing the last list again gives the same pixels.
+  // The presented buffer is gone (headless, the frame may never have been rasterised); drawing
+  // the last list gives that frame's pixels.
   drawer_->Render(list_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

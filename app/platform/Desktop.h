@@ -11,6 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/PointerInput.h"
 #include "platform/CommandLine.h"
+#include "platform/FramePacer.h"
 #include "platform/PauseTracker.h"
 #include "platform/ScriptHost.h"
 
@@ -55,7 +56,7 @@ class Desktop final : public ScriptHost {
   bool Screenshot(const std::string& file, std::string& error) override;
 
   const CommandLine& Options() const { return commandLine_; }
-  // Presented frames so far (benchmarks, tests).
+  // Frames rasterised and presented so far (benchmarks, tests); headless, only the first.
   std::uint64_t PresentedFrames() const { return presented_; }
 
  private:
@@ -79,8 +80,8 @@ class Desktop final : public ScriptHost {
   int nextFinger_ = 1;
   bool quit_ = false;
   bool hasFrame_ = false;
-  bool vsync_ = false;
-  std::uint64_t lastFrame_ = 0;  // performance counter at the last real-time frame
+  bool rasteriseAll_ = true;
+  FramePacer pacer_{1.0 / 60.0};
   std::uint64_t presented_ = 0;
 };
 

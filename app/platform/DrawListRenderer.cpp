@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Math.h"
 
@@ -21,6 +22,16 @@ SDL_Color ToSdl(engine::Color c) { return {Channel(c.r), Channel(c.g), Channel(c
 
 int Px(double v) { return engine::FloorToInt32(v); }
 
+// The pixel span a rectangle edge pair covers: pixels whose centres lie in [lo, hi).
+std::pair<int, int> Span(float lo, float hi, int limit) {
+  auto edge = [limit](float v) {
+    const double e = std::ceil(static_cast<double>(v) - 0.5);
+    if (!(e > 0)) return 0;  // NaN too
+    return e >= limit ? limit : static_cast<int>(e);
+  };
+  return {edge(lo), edge(hi)};
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text)
@@ -30,15 +41,31 @@ void DrawListRenderer::Render(const engine::DrawList& list) {
   const float h = list.windowSize.y;
   SDL_RenderSetClipRect(renderer_, nullptr);
   clips_.clear();
+  // Every pixel is written once: the letterbox bars around the canvas, then the canvas.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_Color bars = ToSdl(list.letterboxColor);
+  int w = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &wh);
+  const SDL_Rect window{0, 0, w, wh};
+  const SDL_Rect wanted{Px(list.canvasMin.x), Px(h - list.canvasMax.y), Px(list.canvasMax.x) - Px(list.canvasMin.x),
+                        Px(h - list.canvasMin.y) - Px(h - list.canvasMax.y)};
+  SDL_Rect canvas{0, 0, 0, 0};
+  const bool hasCanvas = SDL_IntersectRect(&wanted, &window, &canvas) == SDL_TRUE;
+  const SDL_Color bars = ToSdl(list.letterboxColor);
   SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Color clear = ToSdl(list.clearColor);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_Rect canvas{Px(list.canvasMin.x), Px(h - list.canvasMax.y), Px(list.canvasMax.x) - Px(list.canvasMin.x),
-                  Px(h - list.canvasMin.y) - Px(h - list.canvasMax.y)};
-  SDL_RenderFillRect(renderer_, &canvas);
+  if (!hasCanvas) {
+    SDL_RenderFillRect(renderer_, &window);
+  } else {
+    const int right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
+    const SDL_Rect around[4] = {{0, 0, w, canvas.y},
+                                {0, bottom, w, wh - bottom},
+                                {0, canvas.y, canvas.x, canvas.h},
+                                {right, canvas.y, w - right, canvas.h}};
+    for (const SDL_Rect& bar : around)
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(renderer_, &canvas);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const engine::DrawCommand& cmd : list.commands) {
     switch (cmd.kind) {
@@ -57,8 +84,43 @@ void DrawListRenderer::Render(const engine::DrawList& list) {
   text_.EndFrame();
 }
 
+bool DrawListRenderer::FillOpaqueRect(const engine::DrawCommand& cmd, float height) {
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  if (!cmd.sprite.empty() || cmd.vertices.size() != 4 || cmd.indices.size() != 6) return false;
+  for (int i = 0; i < 6; ++i)
+    if (cmd.indices[static_cast<std::size_t>(i)] != kQuad[i]) return false;
+  const SDL_Color c = ToSdl(cmd.vertices[0].color);
+  if (c.a != 255) return false;
+  for (const engine::DrawVertex& v : cmd.vertices) {
+    const SDL_Color o = ToSdl(v.color);
+    if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
+  }
+  // Axis-aligned: each vertex shares one coordinate with the next and none with the opposite one.
+  for (std::size_t i = 0; i < 4; ++i) {
+    const engine::Vec2 a = cmd.vertices[i].position, b = cmd.vertices[(i + 1) % 4].position;
+    const engine::Vec2 opposite = cmd.vertices[(i + 2) % 4].position;
+    if ((a.x == b.x) == (a.y == b.y)) return false;
+    if (a.x == opposite.x || a.y == opposite.y) return false;
+  }
+  const engine::Vec2 p = cmd.vertices[0].position, q = cmd.vertices[2].position;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const auto [x0, x1] = Span(std::min(p.x, q.x), std::max(p.x, q.x), w);
+  const auto [y0, y1] = Span(height - std::max(p.y, q.y), height - std::min(p.y, q.y), h);
+  if (x1 > x0 && y1 > y0) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+  return true;
+}
+
 void DrawListRenderer::DrawGeometry(const engine::DrawCommand& cmd, float height) {
   if (cmd.vertices.empty()) return;
+  // An opaque untextured rectangle (a backdrop, a panel) is a fill: the same pixels, unblended.
+  if (FillOpaqueRect(cmd, height)) return;
   SDL_Texture* tex = cmd.sprite.empty() ? nullptr : sprites_.Get(cmd.sprite);
   vertices_.resize(cmd.vertices.size());
   for (std::size_t i = 0; i < cmd.vertices.size(); ++i) {

@@ -1,6 +1,6 @@
 #pragma once
 // Draws an engine::DrawList with an SDL renderer: letterbox bars, triangles (sprites through
-// SDL_RenderGeometry), text labels and clip rectangles.
+// SDL_RenderGeometry; an opaque untextured rectangle as a fill), text labels and clip rectangles.
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -20,6 +20,8 @@ class DrawListRenderer {
 
  private:
   void DrawGeometry(const engine::DrawCommand& cmd, float height);
+  // Fills `cmd` when it is an opaque, untextured, axis-aligned rectangle; false otherwise.
+  bool FillOpaqueRect(const engine::DrawCommand& cmd, float height);
   void DrawText(const engine::DrawCommand& cmd, float height);
   void PushClip(const engine::DrawCommand& cmd, float height);
   void PopClip();

@@ -46,6 +46,7 @@ class SdlAudioDevice final : public AudioOutput, public engine::AudioDevice {
   }
 
   ~SdlAudioDevice() override {
+    if (released_) return;
     if (device_ != 0) {
       SDL_CloseAudioDevice(device_);  // waits for a running callback to return
       mixer_.AttachDevice(nullptr);
@@ -53,7 +54,16 @@ class SdlAudioDevice final : public AudioOutput, public engine::AudioDevice {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  bool IsOpen() const override { return device_ != 0; }
+  void ReleaseForExit() override {
+    if (released_) return;
+    released_ = true;
+    if (device_ != 0) {
+      SDL_PauseAudioDevice(device_, 1);  // under the device lock: no callback runs after this
+      mixer_.AttachDevice(nullptr);
+    }
+  }
+
+  bool IsOpen() const override { return device_ != 0 && !released_; }
   std::string Driver() const override { return driver_; }
   int SampleRate() const override { return rate_; }
 
@@ -76,6 +86,7 @@ class SdlAudioDevice final : public AudioOutput, public engine::AudioDevice {
   engine::AudioMixer& mixer_;
   SDL_AudioDeviceID device_ = 0;
   bool subsystem_ = false;
+  bool released_ = false;
   std::string driver_;
   int rate_ = 0;
 };

@@ -15,6 +15,10 @@ class AudioOutput {
   virtual bool IsOpen() const = 0;
   virtual std::string Driver() const = 0;  // the SDL audio driver in use, empty when silent
   virtual int SampleRate() const = 0;
+  // For the end of the process: silences the device at once (the mixer is never called again)
+  // and detaches the mixer, but leaves the device open, so quitting does not wait while SDL
+  // plays out buffers nobody will hear. The process's exit ends the device.
+  virtual void ReleaseForExit() = 0;
 };
 
 // Opens the default device through the driver SDL picks (SDL_AUDIODRIVER is honoured, e.g.

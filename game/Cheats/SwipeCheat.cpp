@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CodeBase/QTE/ContainerSpace.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -11,11 +12,6 @@
 namespace Cheats {
 
 namespace {
-engine::Vec2 Center(const std::array<engine::Vec3, 4>& corners) {
-  return engine::ui::WorldToScreenPoint(
-      {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f, 0});
-}
-
 engine::Vec2 Unit(CodeBase::SwipeArrow::Dir d) {
   switch (d) {
     case CodeBase::SwipeArrow::Dir::Left: return {-1, 0};
@@ -39,7 +35,7 @@ void SwipeCheat::Update() {
 
   // Overlay canvases only: screen points are world points, no camera takes part.
   const auto zoneCorners = hitZone->GetWorldCorners();
-  const float zoneX = Center(zoneCorners).x;
+  const float zoneX = CodeBase::ScreenCenter(*hitZone).x;
   const float halfPx = std::max(1.0f, std::abs(engine::ui::WorldToScreenPoint(zoneCorners[3]).x -
                                               engine::ui::WorldToScreenPoint(zoneCorners[0]).x) * 0.5f);
 
@@ -48,7 +44,7 @@ void SwipeCheat::Update() {
     if (arrow->IsDestroyed() || arrow->Resolved()) continue;
     engine::ui::RectTransform* rect = arrow->rect.Get();
     if (!rect) continue;
-    const engine::Vec2 p = Center(rect->GetWorldCorners());
+    const engine::Vec2 p = CodeBase::ScreenCenter(*rect);
     const bool perfect = rng.Chance(engine::Clamp01(perfectChance));
     const float f = perfect ? perfectFractionOfHalfWindow : goodFractionOfHalfWindow;
     const float threshold = halfPx * engine::Clamp01(f);

@@ -2,6 +2,10 @@
 // clips and text, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -130,3 +134,76 @@ TEST_F(DrawListRendererTest, TextIsTintedAndAlignedInItsBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every pixel of the surface, for comparing two drawings.
+std::vector<Uint32> Pixels(const SDL_Surface* s) {
+  std::vector<Uint32> out;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    out.insert(out.end(), row, row + s->w);
+  }
+  return out;
+}
+
+// The rows and columns `colour` covers, as "x0..x1 y0..y1" (SDL's y down), for the messages.
+std::string Covered(const std::vector<Uint32>& pixels, Uint32 colour, int w) {
+  int x0 = w, x1 = -1, y0 = 1 << 20, y1 = -1;
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    if (pixels[i] == colour) {
+      const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  return std::to_string(x0) + ".." + std::to_string(x1) + " " + std::to_string(y0) + ".." + std::to_string(y1);
+}
+
+}  // namespace
+
+// An opaque untextured rectangle is drawn as a fill. On whole-pixel edges (also partly outside
+// the window, from any starting corner) it gives the blended triangles' pixels; on fractional
+// edges it covers the pixels whose centres lie inside it.
+TEST_F(DrawListRendererTest, OpaqueRectanglesAreFills) {
+  struct Case {
+    Vec2 min, max;
+    int rotate;            // corners the vertex list starts later
+    const char* covered;   // by the fill, in SDL's rows (y down); empty: as the triangles
+  } cases[] = {{{80, 10}, {120, 30}, 0, ""},
+               {{-20, -5}, {90, 140}, 2, ""},
+               {{0, 0}, {200, 100}, 3, ""},
+               {{80.5f, 10.5f}, {119.5f, 30.5f}, 1, "80..118 69..88"},
+               {{80.3f, 9.7f}, {119.8f, 30.2f}, 0, "80..119 70..89"},
+               {{150.49f, 40.51f}, {150.51f, 60.49f}, 0, "150..150 40..58"}};
+  list_.canvasMin = list_.canvasMax = {0, 0};
+  const Uint32 colour = SDL_MapRGBA(surface_->format, 51, 153, 102, 255);
+  for (const Case& c : cases) {
+    DrawCommand q = Quad(c.min, c.max, {0.2f, 0.6f, 0.4f, 1});
+    std::rotate(q.vertices.begin(), q.vertices.begin() + c.rotate, q.vertices.end());
+    list_.commands = {q};
+    Render();
+    const std::vector<Uint32> filled = Pixels(surface_);
+    if (*c.covered) {
+      EXPECT_EQ(Covered(filled, colour, 200), c.covered);
+      continue;
+    }
+    // The same triangles through SDL's geometry, over the same cleared window.
+    list_.commands.clear();
+    Render();
+    std::vector<SDL_Vertex> v;
+    for (const engine::DrawVertex& d : q.vertices) v.push_back({{d.position.x, 100 - d.position.y}, {51, 153, 102, 255}, {0, 0}});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), 4, q.indices.data(), 6);
+    SDL_RenderFlush(renderer_);
+    const std::vector<Uint32> blended = Pixels(surface_);
+    EXPECT_TRUE(filled == blended) << c.min.x << "," << c.min.y << " - " << c.max.x << "," << c.max.y << ": filled "
+                                   << Covered(filled, colour, 200) << ", blended " << Covered(blended, colour, 200);
+  }
+
+  // A translucent rectangle still blends over what is under it.
+  list_.commands = {Quad({0, 0}, {200, 100}, {1, 0, 0, 0.5f})};
+  Render();
+  const SDL_Color c = At(10, 10);
+  EXPECT_GT(c.r, 100);
+  EXPECT_GT(c.a, 0);
+  EXPECT_LT(c.r, 200);
+}

@@ -131,7 +131,7 @@ int Subprocess::Wait(double timeoutSeconds) {
     }
   }
   int status = 0;
-  while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  while (wait4(pid_, &status, 0, &usage_) < 0 && errno == EINTR) {
   }
   exitCode_ = killed ? kTimedOut : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return exitCode_;

@@ -3,6 +3,7 @@
 // extra environment, and pipes for stdout and stderr.
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -42,6 +43,8 @@ class Subprocess {
   void Terminate();  // SIGTERM to this child only
   const std::string& Out() const { return out_; }
   const std::string& Err() const { return err_; }
+  // What the reaped child used: CPU time and peak resident memory (benchmarks).
+  const rusage& Usage() const { return usage_; }
 
  private:
   static bool ReadUntil(int& fd, std::string& into, const std::string& marker);
@@ -49,6 +52,7 @@ class Subprocess {
   int outFd_ = -1, errFd_ = -1;
   std::string out_, err_;
   int exitCode_ = -1;
+  rusage usage_{};
 };
 
 struct Result {

@@ -376,7 +376,15 @@ std::shared_ptr<const AnimationSet> AssetReader::AnimationSetRef(std::string_vie
 }
 
 std::string AssetReader::Name(std::string_view field, std::string_view set) {
-  std::string name = String(field);
+  return CheckedName(String(field), set, field);
+}
+
+std::string AssetReader::NameValue(std::string_view set) {
+  std::string name = StringValue();
+  return CheckedName(std::move(name), set, {});
+}
+
+std::string AssetReader::CheckedName(std::string name, std::string_view set, std::string_view field) {
   if (name.empty()) return name;
   const std::function<bool(std::string_view)>* exists = nullptr;
   if (state_.nameSets) {

@@ -1,11 +1,13 @@
 #include "engine/audio/AudioClipLoader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <filesystem>
 #include <future>
 #include <span>
 #include <system_error>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/FileRead.h"
@@ -92,7 +94,37 @@ static DecodeResult ReadClip(const std::string& root, const std::string& key, do
 
 DecodeResult AudioClipLoader::LoadClipNow(const std::string& key) const { return ReadClip(root_, key); }
 
+std::shared_ptr<AudioClip> AudioClipLoader::LoadClipDeferred(const std::string& key) const {
+  return std::make_shared<AudioClip>(key, [root = root_, key](std::string& error) {
+    DecodeResult r = ReadClip(root, key);
+    error = std::move(r.error);
+    return std::move(r.clip);
+  });
+}
+
 std::string AudioClipLoader::CheckClip(const std::string& key) const { return ReadClip(root_, key, 0.1).error; }
+
+std::vector<std::string> AudioClipLoader::CheckClips(const std::vector<std::string>& keys) const {
+  std::vector<std::string> out(keys.size());
+  // A few workers take the next key in turn; opening a stream and its first packets is most of
+  // a check, and each clip's is independent of the others'.
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < keys.size(); i = next++) out[i] = CheckClip(keys[i]);
+  };
+  const std::size_t workers = std::min<std::size_t>({keys.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+  std::vector<std::thread> threads;
+  for (std::size_t w = 1; w < workers; ++w) {
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no thread to spare: fewer workers
+    }
+  }
+  work();
+  for (std::thread& t : threads) t.join();
+  return out;
+}
 
 AudioClipLoader::AudioClipLoader(std::string rootDirectory) : root_(std::move(rootDirectory)) {}
 

@@ -43,6 +43,15 @@ bool AudioSource::CanPlay(const char* what) {
   return true;
 }
 
+// A deferred clip is decoded here, on the caller's thread, before its voice reaches the mixer:
+// the first play of a clip starts in the same frame as any other, and the audio thread never decodes.
+bool AudioSource::Decoded(const AudioClip& clip) {
+  if (clip.Decode()) return true;
+  Log::WarningOnce("AudioSource.undecodable." + clip.Name(),
+                   "AudioSource: " + clip.DecodeError() + "; that clip stays silent");
+  return false;
+}
+
 void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
   if (clip == clip_) return;
   clip_ = std::move(clip);
@@ -71,7 +80,7 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::Play() {
-  if (!clip_ || !CanPlay("Play")) return;
+  if (!clip_ || !CanPlay("Play") || !Decoded(*clip_)) return;
   AudioMixer& m = *channel_->mixer;
   AudioMixer::Guard g(m);
   m.CatchUp();
@@ -79,7 +88,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayScheduled(double audioTime) {
-  if (!clip_ || !CanPlay("PlayScheduled")) return;
+  if (!clip_ || !CanPlay("PlayScheduled") || !Decoded(*clip_)) return;
   AudioMixer& m = *channel_->mixer;
   AudioMixer::Guard g(m);
   m.CatchUp();
@@ -97,7 +106,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     Log::Warning("AudioSource.PlayOneShot: no clip");
     return;
   }
-  if (!CanPlay("PlayOneShot")) return;
+  if (!CanPlay("PlayOneShot") || !Decoded(*clip)) return;
   AudioMixer& m = *channel_->mixer;
   AudioMixer::Guard g(m);
   m.CatchUp();

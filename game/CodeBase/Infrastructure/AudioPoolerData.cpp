@@ -19,36 +19,53 @@ std::string_view NameOf(std::initializer_list<std::string_view> names, int i) { 
 
 // A clip name must be a readable reference below the run's assets root, of a file the decoder
 // takes: a damaged clip stops start-up here instead of playing as silence (or worse) later.
-void CheckClip(engine::AssetReader& r, std::string_view field, const std::string& name) {
-  const engine::AudioClipLoader clips(AssetsRoot().string());
-  if (name.empty()) r.Error(field, "missing (the name of an audio clip)");
-  else if (!clips.IsValidKey(name)) r.Error(field, "no audio clip named \"" + name + "\"");
-  else if (std::string why = clips.CheckClip(name); !why.empty()) r.Error(field, "the audio clip cannot be played: " + why);
-}
+// The names are checked as they are read; the decoding checks run together at the end.
+struct ClipChecks {
+  engine::AudioClipLoader clips{AssetsRoot().string()};
+  std::vector<std::string> fields, keys;
+
+  void Add(engine::AssetReader& r, const std::string& field, const std::string& name) {
+    if (name.empty()) r.Error(field, "missing (the name of an audio clip)");
+    else if (!clips.IsValidKey(name)) r.Error(field, "no audio clip named \"" + name + "\"");
+    else {
+      fields.push_back(field);
+      keys.push_back(name);
+    }
+  }
+  void Finish(engine::AssetReader& r) const {
+    const std::vector<std::string> why = clips.CheckClips(keys);
+    for (std::size_t i = 0; i < why.size(); ++i)
+      if (!why[i].empty()) r.Error(fields[i], "the audio clip cannot be played: " + why[i]);
+  }
+};
 
 }  // namespace
 
 void AudioPoolerData::Read(engine::AssetReader& r) {
+  ClipChecks checks;
   _crossfadeDuration = r.Float("_crossfadeDuration", 0.4f, 0.05f, 2.0f);
   _cacheSize = r.Int("_cacheSize", 3, 1, 6);
-  _music = r.List<AudioPooler::Music>("_music", [](engine::AssetReader& item) {
+  int index = 0;
+  _music = r.List<AudioPooler::Music>("_music", [&](engine::AssetReader& item) {
     AudioPooler::Music m;
     m.musicType = item.Enum<MusicType>("musicType", MusicType::Loading, kMusicNames);
     m.musicReference = item.String("musicReference");
-    CheckClip(item, "musicReference", m.musicReference);
+    checks.Add(r, "_music[" + std::to_string(index++) + "].musicReference", m.musicReference);
     m.musicVolume = item.Float("musicVolume", 1.0f, 0.0f, 1.0f);
     return m;
   });
   _breakSpaghettiClips = r.StringList("_breakSpaghettiClips");
   for (std::size_t i = 0; i < _breakSpaghettiClips.size(); ++i)
-    CheckClip(r, "_breakSpaghettiClips[" + std::to_string(i) + "]", _breakSpaghettiClips[i]);
-  _sounds = r.List<SoundClip>("_sounds", [](engine::AssetReader& item) {
+    checks.Add(r, "_breakSpaghettiClips[" + std::to_string(i) + "]", _breakSpaghettiClips[i]);
+  index = 0;
+  _sounds = r.List<SoundClip>("_sounds", [&](engine::AssetReader& item) {
     SoundClip s;
     s.soundType = item.Enum<SoundType>("soundType", SoundType::Farting, kSoundNames);
     s.clip = item.String("clip");
-    CheckClip(item, "clip", s.clip);
+    checks.Add(r, "_sounds[" + std::to_string(index++) + "].clip", s.clip);
     return s;
   });
+  checks.Finish(r);
 
   // The game plays every sound and every track; one without an entry would stay silent.
   for (int t = 0; t < static_cast<int>(kSoundNames.size()); ++t) {
@@ -66,20 +83,14 @@ void AudioPoolerData::Read(engine::AssetReader& r) {
 }
 
 void AudioPoolerData::ApplyTo(AudioPooler& pooler, const engine::AudioClipLoader& loader) const {
-  auto read = [&](const std::string& key, const std::string& field) -> std::shared_ptr<const engine::AudioClip> {
-    engine::DecodeResult r = loader.LoadClipNow(key);
-    if (!r.clip) engine::Log::Error(FileName() + ": " + field + ": " + r.error);
-    return r.clip;
-  };
+  // Each clip is read and decoded when it first sounds; the data load has already checked it.
   pooler._crossfadeDuration = _crossfadeDuration;
   pooler._cacheSize = _cacheSize;
   pooler._music = _music;
   pooler._breakSpaghettiClips.clear();
-  for (std::size_t i = 0; i < _breakSpaghettiClips.size(); ++i)
-    pooler._breakSpaghettiClips.push_back(read(_breakSpaghettiClips[i], "_breakSpaghettiClips[" + std::to_string(i) + "]"));
+  for (const std::string& key : _breakSpaghettiClips) pooler._breakSpaghettiClips.push_back(loader.LoadClipDeferred(key));
   pooler._sounds.clear();
-  for (std::size_t i = 0; i < _sounds.size(); ++i)
-    pooler._sounds.push_back({_sounds[i].soundType, read(_sounds[i].clip, "_sounds[" + std::to_string(i) + "].clip")});
+  for (const SoundClip& s : _sounds) pooler._sounds.push_back({s.soundType, loader.LoadClipDeferred(s.clip)});
 }
 
 }  // namespace CodeBase

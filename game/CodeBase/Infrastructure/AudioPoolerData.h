@@ -28,8 +28,8 @@ class AudioPoolerData : public engine::DataAsset {
 
   void Read(engine::AssetReader& reader) override;
 
-  // Sets the pooler's editor fields; the sound clips are read now through `loader`, each one that
-  // cannot be read is logged and left empty (that sound stays silent).
+  // Sets the pooler's editor fields. The sound clips come through `loader` deferred: each is read
+  // and decoded when it first plays (one that cannot be is logged then and stays silent).
   void ApplyTo(AudioPooler& pooler, const engine::AudioClipLoader& loader) const;
 };
 

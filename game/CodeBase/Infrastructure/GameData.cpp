@@ -14,6 +14,7 @@
 #include "CodeBase/QTE/Configs/ForceSliderConfig.h"
 #include "CodeBase/QTE/Configs/RadialSliderConfig.h"
 #include "CodeBase/QTE/Configs/VerticalSliderConfig.h"
+#include "CodeBase/QTE/Rhythm/RhythmConfig.h"
 #include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
 #include "CodeBase/Shops/ItemData.h"
 #include "CodeBase/Shops/Purchases/MoneyItemData.h"
@@ -39,6 +40,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<MoneyItemData>(MoneyItemData::kKind);
   loader.RegisterKind<RewardedItemData>(RewardedItemData::kKind);
   loader.RegisterKind<ShopData>(ShopData::kKind);
+  loader.RegisterKind<RhythmConfig>(RhythmConfig::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
   loader.AddPrefab(CoinsEffectPrefab());
   loader.RegisterKind<BoosterConfigs>(BoosterConfigs::kKind);

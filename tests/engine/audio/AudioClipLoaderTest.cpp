@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -142,4 +144,41 @@ TEST(AudioClipLoaderLifetimeTest, DecodeInFlightOutlivesItsLoaderAndItsEngine) {
   orphan.Completed([&](AudioClipHandle) { orphanCalled = true; });
   orphan.Release();
   EXPECT_FALSE(orphanCalled);
+}
+
+// A deferred clip reads nothing until it first plays, then sounds in that same mix and holds
+// the samples an immediate load gives; one that cannot be read is silent and warned about once.
+TEST_F(LoaderFixture, DeferredClipsDecodeOnFirstPlayIntoTheSameMix) {
+  AudioMixer mixer(8000);
+  auto& source = GameObject::Create("Player").AddComponent<AudioSource>();
+  source.SetOutput(&mixer, AudioGroup::Sounds);
+
+  std::shared_ptr<AudioClip> tone = loader.LoadClipDeferred("audio/tone.ogg");
+  EXPECT_FALSE(tone->IsDecoded());
+  EXPECT_FALSE(tone->PreloadAudioData());
+  EXPECT_FALSE(tone->IsAudioDataLoaded());
+  source.PlayOneShot(tone);
+  EXPECT_TRUE(tone->IsDecoded());
+  std::vector<float> out(2 * 800);
+  mixer.Mix(out.data(), 800);
+  float loudest = 0;
+  for (float s : out) loudest = std::max(loudest, std::abs(s));
+  EXPECT_GT(loudest, 0.05f) << "the first play is not heard in the mix that follows it";
+  DecodeResult now = loader.LoadClipNow("audio/tone.ogg");
+  ASSERT_TRUE(now.clip) << now.error;
+  EXPECT_EQ(tone->Samples(), now.clip->Samples());
+  EXPECT_EQ(tone->SampleRate(), now.clip->SampleRate());
+
+  LogCapture log;
+  std::shared_ptr<AudioClip> broken = loader.LoadClipDeferred("audio/broken.ogg");
+  source.PlayOneShot(broken);
+  source.PlayOneShot(broken);
+  EXPECT_FALSE(broken->Decode());
+  EXPECT_NE(broken->DecodeError().find("broken.ogg"), std::string::npos) << broken->DecodeError();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  std::vector<float> drain(2 * 16000);
+  mixer.Mix(drain.data(), 16000);  // two seconds: the tone is over
+  mixer.Mix(out.data(), 800);
+  for (float s : out) ASSERT_EQ(s, 0.0f) << "the broken clip or the ended tone still sounds";
+  Log::ResetOnce();
 }

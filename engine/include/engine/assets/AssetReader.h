@@ -105,6 +105,8 @@ class AssetReader {
   std::shared_ptr<const AnimationSet> AnimationSetRef(std::string_view field);
   // A name that must exist in a named set of the loader ("sprite", "scene", "audio", ...).
   std::string Name(std::string_view field, std::string_view set);
+  // The same for a list element read through an element reader.
+  std::string NameValue(std::string_view set);
 
   // Problems found by the asset's own checks.
   void Error(std::string_view field, std::string_view message);
@@ -117,6 +119,7 @@ class AssetReader {
   using Accept = std::function<bool(const DataAsset*)>;
   const nlohmann::json* Field(std::string_view field);  // marks it read; nullptr when absent
   std::string PathOf(std::string_view field) const;
+  std::string CheckedName(std::string name, std::string_view set, std::string_view field);
   int EnumIndex(std::string_view field, int fallback, std::initializer_list<std::string_view> names);
   const DataAsset* AssetChecked(std::string_view field, const Accept& accept);
   const DataAsset* AssetValue(const Accept& accept);

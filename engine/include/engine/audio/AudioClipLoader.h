@@ -67,10 +67,16 @@ class AudioClipLoader {
   AudioClipHandle LoadClipAsync(std::string key) const;
   // Reads and decodes at once, for the few short clips a scene holds from the start.
   DecodeResult LoadClipNow(const std::string& key) const;
+  // A clip read and decoded the first time it is played (see AudioClip): nothing is read now,
+  // so holding many short clips costs nothing until they sound. A clip that cannot be read
+  // then stays silent and says why in its DecodeError().
+  std::shared_ptr<AudioClip> LoadClipDeferred(const std::string& key) const;
   // Reads the clip and decodes its first tenth of a second (its headers and first packets):
   // empty when it can be played, else why, naming the file. For the start-up check of every clip
   // the data names.
   std::string CheckClip(const std::string& key) const;
+  // CheckClip for each key, on several threads at once; the answers in the keys' order.
+  std::vector<std::string> CheckClips(const std::vector<std::string>& keys) const;
   void Release(AudioClipHandle& handle) { handle.Release(); }
   const std::string& Root() const { return root_; }
 

@@ -36,6 +36,7 @@ class AudioSource : public Component {
 
  private:
   bool CanPlay(const char* what);
+  static bool Decoded(const AudioClip& clip);
   void Silence();
 
   std::shared_ptr<const AudioClip> clip_;

@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CodeBase/QTE/ContainerSpace.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace CodeBase {
 
 namespace {
 float RealNow() { return static_cast<float>(engine::Engine::Current().Frame().realNow); }
-
-engine::Vec2 Center(const std::array<engine::Vec3, 4>& corners) {
-  return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-}
 }  // namespace
 
 bool SwipeArrowsGameplay::ReferencesSet() const {
@@ -146,16 +142,8 @@ void SwipeArrowsGameplay::ResolveSpriteAndColor(SwipeArrow::Dir d, std::string& 
   }
 }
 
-engine::Vec2 SwipeArrowsGameplay::ScreenToLocal(engine::Vec2 screen) const {
-  engine::Vec2 local;
-  if (!engine::ui::ScreenPointToLocalPointInRectangle(*arrowsParent, screen, local)) return {};
-  return local;
-}
-
 engine::Vec2 SwipeArrowsGameplay::ToLocal(const engine::ui::RectTransform& rt, bool center) const {
-  // Overlay canvases: world space is screen pixels, so no camera takes part.
-  const engine::Vec2 world = center ? Center(rt.GetWorldCorners()) : rt.Owner().Position().XY();
-  return ScreenToLocal(engine::ui::WorldToScreenPoint({world.x, world.y, 0}));
+  return ContainerPoint(*arrowsParent, rt, center);
 }
 
 float SwipeArrowsGameplay::GetHitCenterX() const { return hitZone.Get() ? ToLocal(*hitZone, true).x : 0.0f; }
@@ -163,13 +151,13 @@ float SwipeArrowsGameplay::GetHitCenterX() const { return hitZone.Get() ? ToLoca
 float SwipeArrowsGameplay::GetHalfWindowX() const {
   if (!config->useHitZoneRectForWindow || !hitZone.Get()) return config->hitWindowHalfWidth;
   const auto corners = hitZone->GetWorldCorners();
-  const float right = ScreenToLocal(engine::ui::WorldToScreenPoint(corners[3])).x;
-  const float left = ScreenToLocal(engine::ui::WorldToScreenPoint(corners[0])).x;
+  const float right = ContainerPoint(*arrowsParent, corners[3]).x;
+  const float left = ContainerPoint(*arrowsParent, corners[0]).x;
   return std::abs(right - left) * 0.5f * std::max(0.1f, config->hitWindowScale);
 }
 
 float SwipeArrowsGameplay::GetRightEdgeLocalX() const {
-  return ScreenToLocal(engine::ui::WorldToScreenPoint(arrowsParent->GetWorldCorners()[3])).x;
+  return ContainerPoint(*arrowsParent, arrowsParent->GetWorldCorners()[3]).x;
 }
 
 SwipeArrow::Dir SwipeArrowsGameplay::DeltaToDir(engine::Vec2 delta) {

@@ -83,7 +83,6 @@ class SwipeArrowsGameplay : public engine::Component {
   void SpawnArrow();
   void ResolveSpriteAndColor(SwipeArrow::Dir d, std::string& sprite, engine::Color& color) const;
   engine::Vec2 ToLocal(const engine::ui::RectTransform& rt, bool center) const;
-  engine::Vec2 ScreenToLocal(engine::Vec2 screen) const;
   float GetRightEdgeLocalX() const;
   static SwipeArrow::Dir DeltaToDir(engine::Vec2 delta);
   bool HasAnyArrowInWindow(float centerX, float halfWindow) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -11,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 
 using namespace CodeBase;
 using nlohmann::json;
@@ -48,6 +52,8 @@ TEST(AudioPoolerDataTest, ShippedTablesGiveEverySoundAndTrackAClip) {
   data->ApplyTo(pooler, loader);
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(pooler._sounds.size(), 18u);
+  // Nothing is decoded until a clip first plays.
+  for (const AudioPooler::Sound& s : pooler._sounds) EXPECT_FALSE(s.clip && s.clip->IsDecoded()) << s.clip->Name();
   for (const AudioPooler::Sound& s : pooler._sounds) {
     ASSERT_TRUE(s.clip) << static_cast<int>(s.soundType);
     EXPECT_GT(s.clip->Length(), 0.03) << s.clip->Name();
@@ -61,6 +67,44 @@ TEST(AudioPoolerDataTest, ShippedTablesGiveEverySoundAndTrackAClip) {
     ASSERT_TRUE(track.clip) << track.error;
     EXPECT_GE(track.clip->Length(), 8.0) << m.musicReference;  // a loop of 8 to 16 s
     EXPECT_LE(track.clip->Length(), 16.01) << m.musicReference;
+  }
+}
+
+// Every sound type, played for the first time on the shipped clips, sounds in the frame of its
+// request: the deferred decoding happens within the call, on the manual clock.
+TEST(AudioPoolerDataTest, FirstPlayOfEverySoundReachesTheMixerWithinAFrame) {
+  engine::Engine engine;
+  auto result = Load(Shipped());
+  ASSERT_TRUE(result.Ok()) << Joined(result.errors);
+  const AudioPoolerData* data = result.assets->First<AudioPoolerData>();
+  ASSERT_NE(data, nullptr);
+
+  engine::AudioMixer mixer;
+  mixer.FollowEngineRealTime();
+  auto& obj = engine::GameObject::Create("AudioPooler");
+  auto& pooler = obj.AddComponent<AudioPooler>();
+  auto& sounds = engine::GameObject::Create("Sounds", &obj).AddComponent<engine::AudioSource>();
+  sounds.SetOutput(&mixer, engine::AudioGroup::Sounds);
+  pooler._soundSource = &sounds;
+  pooler._audioMixer = &mixer;
+  data->ApplyTo(pooler, engine::AudioClipLoader(BLOGGER_ASSETS_DIR));
+
+  constexpr double kFrame = 1.0 / 60;
+  const auto frameSamples = static_cast<std::size_t>(mixer.SampleRate() / 60);
+  std::vector<float> block(2 * frameSamples);
+  for (int t = 0; t <= static_cast<int>(SoundType::FishingSuccess); ++t) {
+    // Two seconds of quiet between sounds: every earlier one has ended.
+    for (int i = 0; i < 120; ++i) {
+      engine.Step(kFrame);
+      mixer.Mix(block.data(), frameSamples);
+    }
+    engine.Step(kFrame);
+    pooler.PlaySound(static_cast<SoundType>(t));
+    engine.Step(kFrame);
+    mixer.Mix(block.data(), frameSamples);
+    float loudest = 0;
+    for (float s : block) loudest = std::max(loudest, std::abs(s));
+    EXPECT_GT(loudest, 0.001f) << "sound " << t << " is not heard within a frame of its first play";
   }
 }
 

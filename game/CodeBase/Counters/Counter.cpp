@@ -33,6 +33,8 @@ engine::TaskHandle Counter::AddCounter(int addValue, float durationSeconds, bool
       0.010);
 }
 
+void Counter::InterruptAdditions() { _animEpoch.fetch_add(1, std::memory_order_acq_rel); }
+
 bool Counter::Step(double realNow, double startedAt, int start, int target, float durationSeconds, bool interrupt,
                    std::int32_t epoch) {
   if (interrupt && _animEpoch.load(std::memory_order_acquire) != epoch) return true;

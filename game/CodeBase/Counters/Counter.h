@@ -30,6 +30,9 @@ class Counter {
   // end (at once for an addition of zero) and faults for a non-positive duration. Steps stop
   // when the counter is destroyed.
   engine::TaskHandle AddCounter(int addValue, float durationSeconds, bool interruptPrevious);
+  // Every interrupting animated addition running on this counter stops at its next step, writing
+  // nothing more; the value stays where it is.
+  void InterruptAdditions();
 
   engine::Event<int> onValueChanged;
 

@@ -195,6 +195,12 @@ void SpawnCountersEffectSystem::SettleAll() {
   for (const std::shared_ptr<Flight>& flight : running) Settle(*flight);
 }
 
+void SpawnCountersEffectSystem::SettleInto(const Counter& target) {
+  std::vector<std::shared_ptr<Flight>> running = flights_;
+  for (const std::shared_ptr<Flight>& flight : running)
+    if (flight->request.To == &target) Settle(*flight);
+}
+
 void SpawnCountersEffectSystem::Forget(const Flight& flight) {
   flights_.erase(std::remove_if(flights_.begin(), flights_.end(),
                                 [&](const std::shared_ptr<Flight>& f) { return f.get() == &flight; }),

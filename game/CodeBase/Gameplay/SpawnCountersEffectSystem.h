@@ -37,6 +37,8 @@ class SpawnCountersEffectSystem : public engine::Component {
   // Every running flight finishes now: its source reads 0, the target has its whole amount and
   // the coins still in the air are removed.
   void SettleAll();
+  // The same for the running flights into `target` only.
+  void SettleInto(const Counter& target);
   std::size_t RunningFlights() const { return flights_.size(); }
 
   void OnDisable() override;

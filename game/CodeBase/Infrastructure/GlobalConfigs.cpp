@@ -76,6 +76,9 @@ const Price* GlobalConfigs::FindPrice(PriceType type) const {
 void GlobalConfigs::Read(engine::AssetReader& r) {
   if (!r.Has("chellengeTime")) r.Error("chellengeTime", "missing");
   chellengeTime = r.Int("chellengeTime", 30, 10, 90);
+  // The challenge timer counts whole seconds down to its end: without one there is no challenge.
+  if (r.Has("chellengeTime") && chellengeTime < 1)
+    r.Error("chellengeTime", "must be at least 1 second, found " + std::to_string(chellengeTime));
   viewsToMoney = ReadRate(r, "viewsToMoney", 10, 1000);
   likesToCoin = ReadRate(r, "likesToCoin", 1, 100);
   viewsToSubscriber = ReadRate(r, "viewsToSubscriber", 1, 1000);

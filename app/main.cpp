@@ -9,6 +9,7 @@
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/persist/DataFolderLock.h"
 #include "engine/persist/FilePreferenceStore.h"
 #include "platform/Launch.h"
@@ -16,6 +17,9 @@
 #include "platform/services/DesktopServices.h"
 
 int main(int argc, char** argv) {
+  // The clip files are checked on worker threads while SDL starts and the window opens; the data
+  // load below then finds the answers instead of decoding on the way to the first frame.
+  auto clipChecks = engine::AudioClipLoader::StartCheckAhead(platform::AssetsDir());
   std::unique_ptr<platform::Desktop> desktop;
   if (auto exitCode = platform::OpenDesktop(argc, argv, desktop)) return *exitCode;
   engine::Engine engine(desktop->EngineOptions());
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
   engine::PreferenceStore::SetShared(store);
 
   Scenes::RegisterAll();
+  clipChecks.reset();
   // Every problem of the data assets is logged; any one stops start-up.
   if (!CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty()) {
     std::fputs("blogger: the game's data assets have errors (see above)\n", stderr);

@@ -29,11 +29,6 @@ namespace platform {
 
 namespace {
 
-std::string AssetsDir() {
-  if (const char* dir = std::getenv("BLOGGER_ASSETS_DIR"); dir && *dir) return dir;
-  return BLOGGER_ASSETS_DIR;
-}
-
 constexpr const char* kNoSuchDirectory = "no such directory";
 
 // Empty when `dir` is a directory that can be looked into, else why not. Never throws: a name
@@ -48,6 +43,11 @@ std::string DirectoryProblem(const std::string& dir) {
 }
 
 }  // namespace
+
+std::string AssetsDir() {
+  if (const char* dir = std::getenv("BLOGGER_ASSETS_DIR"); dir && *dir) return dir;
+  return BLOGGER_ASSETS_DIR;
+}
 
 Desktop::Desktop(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
 

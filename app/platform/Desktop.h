@@ -21,6 +21,9 @@ union SDL_Event;
 
 namespace platform {
 
+// The folder every asset is read from: BLOGGER_ASSETS_DIR, else the source tree's assets/.
+std::string AssetsDir();
+
 class DrawListRenderer;
 class SpriteCache;
 class TextCache;

@@ -1,12 +1,15 @@
 // The home scene: the room with the character, seen through the camera against its warm
-// background, and the interface canvas over it with the shops and the challenges.
+// background, and the interface canvas over it: the header with the profile card, the corner
+// buttons, the menu along the bottom, the shops and the challenges.
 #include <iterator>
 #include <vector>
 
 #include "Scenes/ChallengesUi.h"
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
+#include "Scenes/HeaderUi.h"
 #include "Scenes/MapPanel.h"
+#include "Scenes/MenuUi.h"
 #include "Scenes/PurchasesUi.h"
 #include "Scenes/RoomWorld.h"
 #include "Scenes/SceneCheck.h"
@@ -32,9 +35,9 @@ engine::ui::RectTransform& PlayArea(engine::ui::RectTransform& ui) {
   return area;
 }
 
-void BuildChallenges(const ContentRoots& roots, engine::GameObject& character, const engine::AssetDatabase& data,
-                     const SceneCheck& check) {
-  CodeBase::ChallengesView& panel = BuildChallengesPanel(*roots.ui, nullptr);
+void BuildChallenges(const ContentRoots& roots, engine::GameObject& character, CodeBase::LevelUpButton* levelUpButton,
+                     const engine::AssetDatabase& data, const SceneCheck& check) {
+  CodeBase::ChallengesView& panel = BuildChallengesPanel(*roots.ui, levelUpButton);
   CodeBase::ChallengeActivator& activator =
       BuildChallengeActivator(*roots.world, character.GetComponent<engine::Animator>(), &panel, check);
   activator._default = data.Get<CodeBase::Challenge>(kHomeDefaultChallenge);
@@ -49,14 +52,19 @@ void BuildChallenges(const ContentRoots& roots, engine::GameObject& character, c
 void BuildHomeScene(const SceneCheck& check) {
   const ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#F4EDE4"));
   const engine::AssetDatabase& data = engine::AssetDatabase::Shared();
+  const Header header = BuildHeader(*roots.ui);
+  BuildProfileCard(*roots.ui);
   BuildCornerButtons(*roots.ui);
+  BuildHomeMenu(*roots.ui);
   auto& bloggers = BuildBloggersShop(*roots.ui, data, check);
   auto& house = BuildHouseShop(*roots.ui, data, check);
+  bloggers._levelUpButton = header.levelUpButton;
+  house._levelUpButton = header.levelUpButton;
   BuildMap(*roots.ui, data, check);
   BuildPurchasesPanel(*roots.ui, data, check);
   BuildRoom(*roots.world, house, house._categories, check);
   engine::GameObject& character = BuildCharacter(*roots.world, bloggers, bloggers._items.size());
-  BuildChallenges(roots, character, data, check);
+  BuildChallenges(roots, character, header.levelUpButton, data, check);
 }
 
 }  // namespace Scenes

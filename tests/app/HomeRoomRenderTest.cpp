@@ -34,8 +34,8 @@ using testsupport::At;
 using testsupport::Near;
 using testsupport::Rgb;
 
-// A floor point below the shop's card, clear of the planks' and tiles' joints.
-constexpr float kFloorX = 600, kFloorY = 150;
+// A floor point left of the shop's card and the menu, clear of the planks' and tiles' joints.
+constexpr float kFloorX = 20, kFloorY = 150;
 const Rgb kParquet{0xC9, 0x8F, 0x5A};
 const Rgb kTiles{0xDD, 0xE3, 0xEA};
 

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <filesystem>
 #include <future>
+#include <map>
+#include <mutex>
 #include <span>
 #include <system_error>
 #include <thread>
@@ -42,6 +44,23 @@ bool IsSafeKey(std::string_view key) {
     start = slash + 1;
   }
   return true;
+}
+
+// Verdicts of checks made ahead, by file path; one is good only for the file as it was then.
+struct Verdict {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written;
+  std::string error;
+};
+std::mutex verdictsMutex;
+std::map<std::string, Verdict> verdicts;
+
+bool FileStamp(const std::filesystem::path& path, std::uintmax_t& size, std::filesystem::file_time_type& written) {
+  std::error_code ec;
+  size = std::filesystem::file_size(path, ec);
+  if (ec) return false;
+  written = std::filesystem::last_write_time(path, ec);
+  return !ec;
 }
 
 void Finish(const std::shared_ptr<detail::ClipLoadState>& s) {
@@ -102,15 +121,64 @@ std::shared_ptr<AudioClip> AudioClipLoader::LoadClipDeferred(const std::string& 
   });
 }
 
-std::string AudioClipLoader::CheckClip(const std::string& key) const { return ReadClip(root_, key, 0.1).error; }
+// The first tenth of a second: the headers and first packets, where a damaged file shows.
+static std::string CheckNow(const std::string& root, const std::string& key) { return ReadClip(root, key, 0.1).error; }
+
+std::string AudioClipLoader::CheckClip(const std::string& key) const {
+  if (IsSafeKey(key)) {
+    const std::string path = (std::filesystem::path(root_) / key).lexically_normal().string();
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    if (FileStamp(path, size, written)) {
+      std::lock_guard<std::mutex> lock(verdictsMutex);
+      auto it = verdicts.find(path);
+      if (it != verdicts.end() && it->second.size == size && it->second.written == written) return it->second.error;
+    }
+  }
+  return CheckNow(root_, key);
+}
+
+std::unique_ptr<AudioClipLoader::CheckAhead> AudioClipLoader::StartCheckAhead(std::string root, std::string folder) {
+  auto work = [root = std::move(root), folder = std::move(folder)] {
+    std::vector<std::string> keys;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(std::filesystem::path(root) / folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (!it->is_regular_file(ec)) continue;
+      std::string key = it->path().lexically_relative(root).generic_string();
+      if (IsSafeKey(key)) keys.push_back(std::move(key));
+    }
+    // Each file's stamp is taken before it is read: a change meanwhile gives a new stamp later.
+    std::vector<Verdict> found(keys.size());
+    std::vector<bool> stamped(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      stamped[i] = FileStamp(std::filesystem::path(root) / keys[i], found[i].size, found[i].written);
+    const std::vector<std::string> errors = AudioClipLoader(root).CheckClipsNow(keys);
+    std::lock_guard<std::mutex> lock(verdictsMutex);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (!stamped[i]) continue;
+      found[i].error = errors[i];
+      verdicts[(std::filesystem::path(root) / keys[i]).lexically_normal().string()] = std::move(found[i]);
+    }
+  };
+  try {
+    return std::make_unique<CheckAhead>(std::thread(std::move(work)));
+  } catch (const std::system_error&) {
+    return std::make_unique<CheckAhead>(std::thread());  // no thread to spare: the checks happen when asked
+  }
+}
 
 std::vector<std::string> AudioClipLoader::CheckClips(const std::vector<std::string>& keys) const {
+  return CheckClipsNow(keys, true);
+}
+
+std::vector<std::string> AudioClipLoader::CheckClipsNow(const std::vector<std::string>& keys, bool ahead) const {
   std::vector<std::string> out(keys.size());
   // A few workers take the next key in turn; opening a stream and its first packets is most of
   // a check, and each clip's is independent of the others'.
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next++; i < keys.size(); i = next++) out[i] = CheckClip(keys[i]);
+    for (std::size_t i = next++; i < keys.size(); i = next++) out[i] = ahead ? CheckClip(keys[i]) : CheckNow(root_, keys[i]);
   };
   const std::size_t workers = std::min<std::size_t>({keys.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
   std::vector<std::thread> threads;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -181,4 +185,36 @@ TEST_F(LoaderFixture, DeferredClipsDecodeOnFirstPlayIntoTheSameMix) {
   mixer.Mix(out.data(), 800);
   for (float s : out) ASSERT_EQ(s, 0.0f) << "the broken clip or the ended tone still sounds";
   Log::ResetOnce();
+}
+
+// Checks made ahead answer for the files as they were then: a file with another size or time is
+// checked anew; one rewritten with the same size and time keeps its verdict (that is its stamp).
+TEST(AudioClipCheckAheadTest, AnswersForFilesAsTheyWereAndChecksChangedOnesAnew) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("blogger-check-ahead-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "audio" / "sub");
+  const fs::path data(BLOGGER_TEST_DATA_DIR);
+  fs::copy_file(data / "audio" / "tone.ogg", root / "audio" / "good.ogg");
+  fs::copy_file(data / "audio" / "tone.ogg", root / "audio" / "sub" / "same.ogg");
+  fs::copy_file(data / "audio" / "broken.ogg", root / "audio" / "bad.ogg");
+  AudioClipLoader::StartCheckAhead(root.string()).reset();  // waits for the checks
+
+  const AudioClipLoader loader(root.string());
+  EXPECT_EQ(loader.CheckClip("audio/good.ogg"), "");
+  EXPECT_NE(loader.CheckClip("audio/bad.ogg").find("bad.ogg"), std::string::npos);
+  EXPECT_EQ(loader.CheckClips({"audio/bad.ogg", "audio/good.ogg"})[0], loader.CheckClip("audio/bad.ogg"));
+
+  // Damaged after the check, with another size: the damage is found.
+  fs::copy_file(data / "audio" / "broken.ogg", root / "audio" / "good.ogg", fs::copy_options::overwrite_existing);
+  EXPECT_NE(loader.CheckClip("audio/good.ogg").find("not a readable Ogg Vorbis stream"), std::string::npos);
+
+  // Same size and time: the earlier verdict stands.
+  const fs::path same = root / "audio" / "sub" / "same.ogg";
+  const auto written = fs::last_write_time(same);
+  std::string bytes(fs::file_size(same), '\0');
+  std::ofstream(same, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  fs::last_write_time(same, written);
+  EXPECT_EQ(loader.CheckClip("audio/sub/same.ogg"), "");
+  fs::remove_all(root);
 }

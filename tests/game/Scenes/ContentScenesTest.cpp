@@ -52,8 +52,10 @@ TEST(ContentScenes, WorldFillsTheScreenBeneathACanvasWithoutBackground) {
     std::size_t uiShapes = 0;
     for (engine::ui::Graphic* g : ui->GetComponentsInChildren<engine::ui::Graphic>()) {
       if (!g->IsEnabled()) continue;
-      uiShapes += dynamic_cast<engine::ui::Image*>(g) != nullptr;
       const auto corners = g->GetRectTransform()->GetWorldCorners();
+      // An image of no width or height (an empty bar's fill) draws nothing.
+      const bool empty = corners[2].x <= corners[0].x || corners[2].y <= corners[0].y;
+      uiShapes += dynamic_cast<engine::ui::Image*>(g) != nullptr && !empty;
       const bool fullScreen = corners[0].x <= 0 && corners[0].y <= 0 && corners[2].x >= 1080 && corners[2].y >= 1920;
       EXPECT_FALSE(fullScreen && g->color.a > 0) << g->Owner().Name() << " hides the world";
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -77,10 +78,31 @@ class AudioClipLoader {
   std::string CheckClip(const std::string& key) const;
   // CheckClip for each key, on several threads at once; the answers in the keys' order.
   std::vector<std::string> CheckClips(const std::vector<std::string>& keys) const;
+
+  // Checks every clip file below `root`/`folder` on worker threads while the caller does other
+  // work (a start-up opening its window). CheckClip then answers for those files from these
+  // checks, without decoding again, as long as a file has kept its size and modification time;
+  // a file that changed is checked anew. Destroying the handle waits for the checks.
+  class CheckAhead {
+   public:
+    explicit CheckAhead(std::thread worker) : worker_(std::move(worker)) {}
+    ~CheckAhead() {
+      if (worker_.joinable()) worker_.join();
+    }
+    CheckAhead(const CheckAhead&) = delete;
+    CheckAhead& operator=(const CheckAhead&) = delete;
+
+   private:
+    std::thread worker_;
+  };
+  static std::unique_ptr<CheckAhead> StartCheckAhead(std::string root, std::string folder = "audio");
   void Release(AudioClipHandle& handle) { handle.Release(); }
   const std::string& Root() const { return root_; }
 
  private:
+  // `ahead`: answers from checks made ahead where they still hold.
+  std::vector<std::string> CheckClipsNow(const std::vector<std::string>& keys, bool ahead = false) const;
+
   std::string root_;
 };
 

@@ -26,25 +26,29 @@ engine::ui::Button& RoundButton(engine::ui::RectTransform& corner, const char* n
 
 }  // namespace
 
-void BuildCornerButtons(engine::ui::RectTransform& ui) {
+CornerButtons BuildCornerButtons(engine::ui::RectTransform& ui) {
   const float width = 2 * kButton + kGap;
   engine::ui::RectTransform& corner = Kit::Box("Corner", ui, {1080 - 48 - width, 1920 - kHeader - kGap}, {width, kButton});
 
   // The service root is looked up at the moment of the click: the panels live on it.
-  RoundButton(corner, "Settings", 0, "icon_settings").onClick.AddListener([] {
+  CornerButtons out;
+  out.settings = &RoundButton(corner, "Settings", 0, "icon_settings");
+  out.settings->onClick.AddListener([] {
     CodeBase::Bootstrap* root = CodeBase::Bootstrap::Instance();
     if (CodeBase::SettingsView* view = root ? root->SettingsView().Get() : nullptr)
       view->Show();
     else
       engine::Log::Warning("Corner: no settings panel on the service root");
   });
-  RoundButton(corner, "Credits", kButton + kGap, "icon_credits").onClick.AddListener([] {
+  out.credits = &RoundButton(corner, "Credits", kButton + kGap, "icon_credits");
+  out.credits->onClick.AddListener([] {
     CodeBase::Bootstrap* root = CodeBase::Bootstrap::Instance();
     if (CodeBase::AboutAuthorsView* view = root ? root->AboutAuthorsView().Get() : nullptr)
       view->Show();
     else
       engine::Log::Warning("Corner: no credits panel on the service root");
   });
+  return out;
 }
 
 }  // namespace Scenes

@@ -1,15 +1,25 @@
 // The home scene: the room with the character, seen through the camera against its warm
-// background, and the interface canvas over it: the header with the profile card, the corner
-// buttons, the menu along the bottom, the shops and the challenges.
+// background, and the interface canvas over it: the header and profile card, the menu with the
+// map button, the corner buttons, the play and results panels, the shops, the map, the booster
+// giver with its offer panel, the level-up pop-up and the coin flights, drawn in that order,
+// then the purchases and challenges panels.
+// Its controller, on an object of its own created last, wakes after every panel and builds and
+// wires them from the saved progress.
 #include <iterator>
 #include <vector>
 
+#include "CodeBase/Menu/GameplayView.h"
+#include "CodeBase/Menu/MenuView.h"
+#include "CodeBase/Menu/UI_Controller.h"
+#include "Scenes/BoosterUi.h"
 #include "Scenes/ChallengesUi.h"
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
 #include "Scenes/HeaderUi.h"
+#include "Scenes/LevelUpUi.h"
 #include "Scenes/MapPanel.h"
 #include "Scenes/MenuUi.h"
+#include "Scenes/PlayUi.h"
 #include "Scenes/PurchasesUi.h"
 #include "Scenes/RoomWorld.h"
 #include "Scenes/SceneCheck.h"
@@ -18,6 +28,7 @@
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Scenes {
@@ -52,19 +63,53 @@ void BuildChallenges(const ContentRoots& roots, engine::GameObject& character, C
 void BuildHomeScene(const SceneCheck& check) {
   const ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#F4EDE4"));
   const engine::AssetDatabase& data = engine::AssetDatabase::Shared();
-  const Header header = BuildHeader(*roots.ui);
-  BuildProfileCard(*roots.ui);
-  BuildCornerButtons(*roots.ui);
-  BuildHomeMenu(*roots.ui);
-  auto& bloggers = BuildBloggersShop(*roots.ui, data, check);
-  auto& house = BuildHouseShop(*roots.ui, data, check);
+  engine::ui::RectTransform& ui = *roots.ui;
+
+  const Header header = BuildHeader(ui);
+  CodeBase::PlayerProfileView& profile = BuildProfileCard(ui);
+  CodeBase::MenuView& menu = BuildHomeMenu(ui);
+  engine::ui::Button& mapButton = BuildMenuMapButton(menu);
+  // Nothing in this scene answers the challenges button yet, and a menu hidden for nothing
+  // would leave the player without a way back: the button is shown but cannot be pressed.
+  if (engine::ui::Button* challenges = menu._challengesButton.Get()) challenges->interactable = false;
+  const CornerButtons corner = BuildCornerButtons(ui);
+  // The controller answers the corner buttons itself.
+  corner.settings->onClick.RemoveAllListeners();
+  corner.credits->onClick.RemoveAllListeners();
+
+  const PlayPanel play = BuildPlayPanel(ui);
+  CodeBase::WinnerView& results = BuildResultsPanel(ui);
+  CodeBase::ShopView& bloggers = BuildBloggersShop(ui, data, check);
+  CodeBase::CategoryShopView& house = BuildHouseShop(ui, data, check);
   bloggers._levelUpButton = header.levelUpButton;
   house._levelUpButton = header.levelUpButton;
-  BuildMap(*roots.ui, data, check);
-  BuildPurchasesPanel(*roots.ui, data, check);
+  CodeBase::MapView& map = BuildMap(ui, data, check);
+  const BoosterUi boosters = BuildBoosterUi(ui, data, check);
+  CodeBase::LevelUpView& levelUp = BuildLevelUpUi(ui, data, check);
+  CodeBase::SpawnCountersEffectSystem& effects = BuildEffects(ui);
+
   BuildRoom(*roots.world, house, house._categories, check);
   engine::GameObject& character = BuildCharacter(*roots.world, bloggers, bloggers._items.size());
+  BuildPurchasesPanel(ui, data, check);
   BuildChallenges(roots, character, header.levelUpButton, data, check);
+
+  auto& controller = engine::GameObject::Create("SceneController").AddComponent<CodeBase::UI_Controller>();
+  controller._menuView = &menu;
+  controller._gameplayView = play.gameplay;
+  controller._bloggersShopView = &bloggers;
+  controller._winnerView = &results;
+  controller._timerView = play.timer;
+  controller._statsView = header.stats;
+  controller._profileView = &profile;
+  controller._bosterGiverView = boosters.giver;
+  controller._settingsButton = corner.settings;
+  controller._aboutAuthorsButton = corner.credits;
+  controller._mapView = &map;
+  controller._mapButton = &mapButton;
+  controller._effectSpawner = &effects;
+  controller._levelUpView = &levelUp;
+  controller._houseShopView = &house;
+  controller._character = &character;
 }
 
 }  // namespace Scenes

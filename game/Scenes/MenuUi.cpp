@@ -91,3 +91,31 @@ CodeBase::ForestMenuView& BuildForestMenu(engine::ui::RectTransform& ui) {
 }
 
 }  // namespace Scenes
+
+namespace Scenes {
+
+engine::ui::Button& BuildMenuMapButton(CodeBase::BaseMenuView& menu) {
+  auto& strip = *menu.Owner().GetComponent<RectTransform>();
+  // Six buttons share the row: the side ones narrow, their labels with them.
+  constexpr float kNarrow = 138;
+  for (std::size_t i = 0; i < strip.Owner().ChildCount(); ++i) {
+    auto* rect = strip.Owner().Child(i).GetComponent<RectTransform>();
+    if (!rect || rect->SizeDelta().x >= 250) continue;
+    rect->SetSizeDelta({kNarrow, rect->SizeDelta().y});
+    if (engine::GameObject* label = rect->Owner().Find("Label"))
+      if (auto* labelRect = label->GetComponent<RectTransform>()) {
+        labelRect->SetSizeDelta({kNarrow - 10, labelRect->SizeDelta().y});
+        if (auto* text = label->GetComponent<engine::ui::Text>()) text->fontSize = 24;
+      }
+  }
+  if (auto* row = strip.Owner().GetComponent<engine::ui::HorizontalLayoutGroup>()) row->spacing = 8;
+  engine::ui::Button& map = AddButton(strip, {"Map", "Map", "menu_map", kSide, false});
+  map.Owner().GetComponent<RectTransform>()->SetSizeDelta({kNarrow, 170});
+  if (engine::GameObject* label = map.Owner().Find("Label")) {
+    label->GetComponent<RectTransform>()->SetSizeDelta({kNarrow - 10, 52});
+    label->GetComponent<engine::ui::Text>()->fontSize = 24;
+  }
+  return map;
+}
+
+}  // namespace Scenes

@@ -10,5 +10,7 @@ namespace Scenes {
 
 CodeBase::MenuView& BuildHomeMenu(engine::ui::RectTransform& ui);
 CodeBase::ForestMenuView& BuildForestMenu(engine::ui::RectTransform& ui);
+// The map button `Map` at the end of the menu's row; the side buttons narrow to make room.
+engine::ui::Button& BuildMenuMapButton(CodeBase::BaseMenuView& menu);
 
 }  // namespace Scenes

@@ -21,6 +21,8 @@ GLYPHS = {
     "catalogue": f'<path d="M14 48 Q40 22 66 48 Q40 74 14 48 z" fill="{W}"/><path d="M64 48 L84 32 V64 z" fill="{W}"/>',
     "rods": f'<path d="M20 82 L76 14" stroke="{W}" stroke-width="6"/><path d="M76 14 V60" stroke="{W}" stroke-width="2"/>'
             f'<path d="M76 60 q0 12 -8 12" stroke="{W}" stroke-width="4" fill="none"/>',
+    "map": f'<path d="M14 24 L36 16 L60 26 L82 18 V72 L60 80 L36 70 L14 78 z" fill="{W}"/>'
+           f'<path d="M36 16 V70 M60 26 V80" stroke="#3DA5FF" stroke-width="3"/>',
 }
 
 

@@ -10,12 +10,13 @@ namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   // With no data assets loaded: each content scene's map lacks three, the forest's catalogue its
-  // fish, home its two shop lists and its challenges two, each purchases panel five, the start-up scene two.
+  // fish, home its two shop lists, its booster giver two, its level-up animation and its
+  // challenges two, each purchases panel five, the start-up scene two.
   engine::Engine e;
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 23);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 25);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
@@ -32,6 +33,12 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
     expected.push_back(prefix + "Home: _markerData is missing: no Map/Home asset; the marker stays locked");
     expected.push_back(prefix + "Forest: _markerData is missing: no Map/Forest asset; the marker stays locked");
     expected.push_back(prefix + "UnlockPopup: animation is missing: no Animations/UnlockPopup asset; the pop-up stays hidden");
+    if (std::string(scene) == "Home") {
+      expected.push_back("Scene Home: UI/Boosters: _configs is missing: no Data/Boosters/Configs asset; no booster is offered");
+      expected.push_back("Scene Home: UI/Boosters: _consumableBoosters is missing: no booster assets; no booster is offered");
+      expected.push_back(
+          "Scene Home: UI/LevelUp/Card: animation is missing: no Animations/LevelUpPopup asset; the pop-up appears without it");
+    }
     const std::string purchases = std::string("Scene ") + scene + ": UI/Purchases: ";
     for (const char* name : {"RewardedMoney", "RewardedCoins"})
       expected.push_back(purchases + "_rewardedData is missing: no Purchases/" + name + " asset; the entry is left out");
@@ -56,7 +63,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 24);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 26);
 }
 
 }  // namespace

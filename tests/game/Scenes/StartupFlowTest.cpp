@@ -3,6 +3,7 @@
 #include "CodeBase/Infrastructure/Bootstrap.h"
 #include "CodeBase/Infrastructure/DataExtentionsJson.h"
 #include "CodeBase/Infrastructure/GameData.h"
+#include "CodeBase/Menu/UI_Controller.h"
 #include "Scenes/SceneNames.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
@@ -47,7 +48,10 @@ int RunOnce(const std::filesystem::path& dataDir, int setMoney = -1) {
     EXPECT_NE(root ? root->GlobalConfigs() : nullptr, nullptr);
     if (root) {
       loadedMoney = root->SaveLoadServive()->Progress()->moneyCount;
-      if (setMoney >= 0) root->SaveLoadServive()->Progress()->moneyCount = setMoney;
+      // The header writes the live money into the record at every save.
+      if (setMoney >= 0)
+        if (engine::GameObject* scene = e.Find("SceneController"))
+          scene->GetComponent<CodeBase::UI_Controller>()->Money()->SetValue(setMoney);
     }
     e.QueueApplicationPause(true);
     e.Step(0.016);

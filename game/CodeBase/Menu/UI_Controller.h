@@ -1,0 +1,25 @@
+#pragma once
+// The home scene's controller: the base's screens and road, plus the house shop, during which the
+// character steps out of the room so the player sees the room items.
+#include "CodeBase/Menu/Base_UI_Controller.h"
+#include "CodeBase/Shops/CategoryShopView.h"
+#include "engine/GameObject.h"
+
+namespace CodeBase {
+
+class UI_Controller : public Base_UI_Controller {
+ public:
+  // Scene data.
+  engine::Ref<CategoryShopView> _houseShopView;
+  engine::Ref<engine::GameObject> _character;
+
+ protected:
+  void Construct() override;
+
+ private:
+  void OpenHouseShop();
+  void HideCharacter();
+  void ShowCharacter();
+};
+
+}  // namespace CodeBase

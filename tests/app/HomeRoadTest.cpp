@@ -1,0 +1,94 @@
+// One challenge from the menu to the claimed reward, as the game binary plays it headless: what
+// each way through the results leaves in the stored record.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "CodeBase/Infrastructure/DataExtentionsJson.h"
+#include "CodeBase/Progress/Progress.h"
+#include "Subprocess.h"
+#include "TempDir.h"
+#include "engine/persist/JsonValue.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The road: play, `taps` taps on the play area, then either the results and `claim`, or the close
+// button and a long wait. `tail` runs before the end.
+std::string Road(const char* claim, int taps = 110, const char* tail = "") {
+  std::ostringstream s;
+  s << "wait 1.5\nexpect-active UI/Menu true\nclick UI/Menu/Play\nexpect-active UI/Header false\nwait 2.3\n"
+       "expect-text UI/Play/Timer/Text 100%\n";
+  for (int i = 0; i < taps; ++i) s << "click UI/Play/Area/Tap\nwait 0.2\n";
+  if (claim) {
+    s << "wait 6\nexpect-active UI/Results true\nwait 2.1\nclick UI/Results/" << claim << "\nwait 0.1\n";
+  } else {
+    s << "click UI/Play/Close\nwait 35\nexpect-active UI/Results false\n";
+  }
+  s << "screenshot road.png\n" << tail << "quit\n";
+  return s.str();
+}
+
+class HomeRoadRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("blogger-road-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+  }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir_);
+  }
+
+  // Runs `script` in a fresh folder `name` with an empty data folder; the stored record.
+  CodeBase::Progress Run(const std::string& name, const std::string& script) {
+    const fs::path run = dir_ / name;
+    fs::create_directories(run / "D");
+    std::ofstream(run / "S.txt") << script;
+    auto r = testsupport::Run({BLOGGER_BINARY, "--headless", "--seed", "7", "--no-ads", "--data-dir",
+                               (run / "D").string(), "--script", "S.txt"},
+                              run.string(), {"SDL_AUDIODRIVER=dummy"});
+    EXPECT_EQ(r.exitCode, 0) << name << ":\n" << r.err;
+    return Stored(name);
+  }
+  std::string StoredText(const std::string& name) const {
+    auto doc = engine::ParseJson(testsupport::ReadFileText(dir_ / name / "D" / "prefs.json"));
+    if (!doc || !doc->IsObject() || !doc->Find("progress")) return "";
+    return doc->Find("progress")->Text();
+  }
+  CodeBase::Progress Stored(const std::string& name) const {
+    auto record = CodeBase::DataExtentions::ToDeserialized<CodeBase::Progress>(StoredText(name));
+    EXPECT_TRUE(record.has_value()) << name;
+    return record.value_or(CodeBase::Progress{});
+  }
+  std::string Bytes(const fs::path& file) const { return testsupport::ReadFileText(file); }
+
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(HomeRoadRun, ClaimsStoreWhatTheResultsPaid) {
+  const CodeBase::Progress a = Run("A", Road("Claim"));
+  const CodeBase::Progress a2 = Run("A2", Road("Claim", 110, "wait 3\n"));
+  const CodeBase::Progress b = Run("B", Road("ClaimX2"));
+  const CodeBase::Progress c = Run("C", Road(nullptr, 50));
+
+  // What was still flying or counting up when the game quit is stored all the same.
+  EXPECT_EQ(StoredText("A2"), StoredText("A"));
+  EXPECT_EQ(b.moneyCount, 2 * a.moneyCount);
+  EXPECT_EQ(b.coinsCount, 2 * a.coinsCount);
+  EXPECT_EQ(b.subscribersCount, 2 * a.subscribersCount);
+  // An abandoned challenge pays nothing: the new record.
+  EXPECT_EQ(StoredText("C"), CodeBase::DataExtentions::ToJson(CodeBase::Progress{}));
+
+  // The same run twice: the same picture, the same record.
+  Run("A-again", Road("Claim"));
+  EXPECT_EQ(StoredText("A-again"), StoredText("A"));
+  EXPECT_EQ(Bytes(dir_ / "A-again" / "road.png"), Bytes(dir_ / "A" / "road.png"));
+}

@@ -182,6 +182,15 @@ CodeBase::ShopView& BuildBloggersShop(engine::ui::RectTransform& ui, const engin
   return shop;
 }
 
+CodeBase::ShopView& BuildRodsShop(engine::ui::RectTransform& ui, const engine::AssetDatabase& data,
+                                  const SceneCheck& check) {
+  auto& shop = BuildShopPanel<CodeBase::ShopView>(ui, "Rods", "Rods", 250);
+  shop._category = CodeBase::ItemCategory::FishingRod;
+  if (const CodeBase::ShopData* lists = ShopListsOf(data, "Shop/Rods", *shop.Owner().GetComponent<RectTransform>(), check))
+    if (const CodeBase::ShopCategory* rods = lists->Find(CodeBase::ItemCategory::FishingRod)) shop._items = rods->_items;
+  return shop;
+}
+
 CodeBase::CategoryShopView& BuildHouseShop(engine::ui::RectTransform& ui, const engine::AssetDatabase& data,
                                            const SceneCheck& check) {
   auto& shop = BuildShopPanel<CodeBase::CategoryShopView>(ui, "House", "House", 370);

@@ -18,6 +18,9 @@ engine::Prefab ShopEntryPrefab();
 
 CodeBase::ShopView& BuildBloggersShop(engine::ui::RectTransform& ui, const engine::AssetDatabase& data,
                                       const SceneCheck& check);
+// The forest's rods shop, `UI/Rods`: the fishing rods, one category.
+CodeBase::ShopView& BuildRodsShop(engine::ui::RectTransform& ui, const engine::AssetDatabase& data,
+                                  const SceneCheck& check);
 CodeBase::CategoryShopView& BuildHouseShop(engine::ui::RectTransform& ui, const engine::AssetDatabase& data,
                                            const SceneCheck& check);
 

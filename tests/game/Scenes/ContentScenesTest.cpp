@@ -35,7 +35,7 @@ TEST(ContentScenes, WorldFillsTheScreenBeneathACanvasWithoutBackground) {
   };
   const Case cases[] = {
       {Scenes::kHome, Color::FromHex("#F4EDE4"), 0},
-      {Scenes::kForest, Color::FromHex("#BFE3F2"), 1},  // the lake
+      {Scenes::kForest, Color::FromHex("#BFE3F2"), 2},  // the lake and the pier
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

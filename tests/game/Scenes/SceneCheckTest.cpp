@@ -9,8 +9,8 @@
 namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
-  // With no data assets loaded: each content scene's map lacks three, the forest's catalogue its
-  // fish, home its two shop lists, its booster giver two, its level-up animation and its
+  // With no data assets loaded: each content scene's map lacks three and its shops their lists,
+  // the forest's catalogue its fish, home its booster giver two, its level-up animation and its
   // challenges two, each purchases panel five, the start-up scene two.
   engine::Engine e;
   Scenes::RegisterAll();
@@ -23,8 +23,11 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
     if (l.level == engine::LogLevel::Warning && l.text.rfind("Scene ", 0) == 0) warnings.push_back(l.text);
   std::vector<std::string> expected;
   for (const char* scene : {"Forest", "Home"}) {
-    if (std::string(scene) == "Forest")
+    if (std::string(scene) == "Forest") {
+      expected.push_back("Scene Forest: UI/Bloggers: _items is missing: no Shop/Bloggers asset; the shop stays empty");
+      expected.push_back("Scene Forest: UI/Rods: _items is missing: no Shop/Rods asset; the shop stays empty");
       expected.push_back("Scene Forest: UI/Catalogue: _fishDatabase is missing: no fish are loaded; the catalogue is empty");
+    }
     if (std::string(scene) == "Home") {
       expected.push_back("Scene Home: UI/Bloggers: _items is missing: no Shop/Bloggers asset; the shop stays empty");
       expected.push_back("Scene Home: UI/House: _items is missing: no Shop/House asset; the shop stays empty");

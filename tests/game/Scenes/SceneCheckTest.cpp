@@ -16,7 +16,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 26);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 28);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
@@ -66,7 +66,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 27);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 29);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Scenes/HeaderUi.h"
 #include "Scenes/MapPanel.h"
 #include "Scenes/MenuUi.h"
+#include "Scenes/PurchasesUi.h"
 #include "Scenes/RoomWorld.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
@@ -48,6 +49,7 @@ void BuildForestScene(const SceneCheck& check) {
   auto& rods = BuildRodsShop(*roots.ui, data, check);
   BuildCatalogue(*roots.ui, data, check);
   BuildMap(*roots.ui, data, check);
+  BuildPurchasesPanel(*roots.ui, data, check);
   BuildNewFishPopup(*roots.ui, nullptr);
   engine::GameObject& character = BuildCharacter(*roots.world, bloggers, bloggers._items.size());
   character.SetLocalPosition({-viewWidth * 0.2f, kPierTop - 0.12f, 0});

@@ -1,13 +1,18 @@
 // The home scene: the room with the character, seen through the camera against its warm
 // background, and the interface canvas over it: the header and profile card, the menu with the
-// map button, the corner buttons, the comments feed, the play and results panels, the shops, the map, the booster
-// giver with its offer panel, the level-up pop-up and the coin flights, drawn in that order.
+// map button, the corner buttons, the comments feed, the play and results panels, the shops, the
+// map, the booster giver with its offer panel, the level-up pop-up and the coin flights, drawn in
+// that order, then the purchases and challenges panels.
 // Its controller, on an object of its own created last, wakes after every panel and builds and
 // wires them from the saved progress.
+#include <iterator>
+#include <vector>
+
 #include "CodeBase/Menu/GameplayView.h"
 #include "CodeBase/Menu/MenuView.h"
 #include "CodeBase/Menu/UI_Controller.h"
 #include "Scenes/BoosterUi.h"
+#include "Scenes/ChallengesUi.h"
 #include "Scenes/CommentsFeed.h"
 #include "Scenes/ContentRoots.h"
 #include "Scenes/CornerButtons.h"
@@ -16,16 +21,45 @@
 #include "Scenes/MapPanel.h"
 #include "Scenes/MenuUi.h"
 #include "Scenes/PlayUi.h"
+#include "Scenes/PurchasesUi.h"
 #include "Scenes/RoomWorld.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/ShopUi.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Scenes {
+
+namespace {
+
+// The play panel's area, which holds the mini-games (`UI/Play/Area`).
+engine::ui::RectTransform& PlayArea(engine::ui::RectTransform& ui) {
+  if (engine::GameObject* area = ui.Owner().Find("Play/Area")) return *area->GetComponent<engine::ui::RectTransform>();
+  engine::ui::RectTransform& play = engine::ui::RectTransform::Create("Play", ui);
+  play.Stretch();
+  engine::ui::RectTransform& area = engine::ui::RectTransform::Create("Area", play);
+  area.Stretch();
+  play.Owner().SetActive(false);
+  return area;
+}
+
+void BuildChallenges(const ContentRoots& roots, engine::GameObject& character, CodeBase::LevelUpButton* levelUpButton,
+                     const engine::AssetDatabase& data, const SceneCheck& check) {
+  CodeBase::ChallengesView& panel = BuildChallengesPanel(*roots.ui, levelUpButton);
+  CodeBase::ChallengeActivator& activator =
+      BuildChallengeActivator(*roots.world, character.GetComponent<engine::Animator>(), &panel, check);
+  activator._default = data.Get<CodeBase::Challenge>(kHomeDefaultChallenge);
+  AddSpaghettiSet(activator, PlayArea(*roots.ui), *roots.world, data, check);
+  panel._challenges =
+      ChallengesWithSets(activator, data, std::vector<const char*>(std::begin(kHomeChallenges), std::end(kHomeChallenges)));
+  ReportChallengesWithoutSet(activator, check);
+}
+
+}  // namespace
 
 void BuildHomeScene(const SceneCheck& check) {
   const ContentRoots roots = BuildContentRoots(engine::Color::FromHex("#F4EDE4"));
@@ -58,6 +92,8 @@ void BuildHomeScene(const SceneCheck& check) {
 
   BuildRoom(*roots.world, house, house._categories, check);
   engine::GameObject& character = BuildCharacter(*roots.world, bloggers, bloggers._items.size());
+  BuildPurchasesPanel(ui, data, check);
+  BuildChallenges(roots, character, header.levelUpButton, data, check);
 
   auto& controller = engine::GameObject::Create("SceneController").AddComponent<CodeBase::UI_Controller>();
   controller._menuView = &menu;

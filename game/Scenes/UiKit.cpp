@@ -43,6 +43,12 @@ engine::ui::Image& Fill(RectTransform& rect, Color color, const char* sprite, bo
   return img;
 }
 
+engine::ui::Image& Picture(RectTransform& rect, const char* sprite, Color color, bool sliced) {
+  engine::ui::Image& img = Fill(rect, color, sprite, sliced);
+  img.raycastTarget = false;
+  return img;
+}
+
 engine::ui::Image& Card(RectTransform& rect) { return Fill(rect, CardWhite(), "card", true); }
 
 void TitledCard(RectTransform& panel, float height, engine::LocalizedString title) {

@@ -42,6 +42,9 @@ engine::ui::RectTransform& Box(std::string name, engine::ui::RectTransform& pare
 // A plain coloured image on the rectangle, or a sprite tinted with the colour (nine-sliced when asked).
 engine::ui::Image& Fill(engine::ui::RectTransform& rect, engine::Color color, const char* sprite = nullptr, bool sliced = false);
 
+// The same, for a picture that takes no presses.
+engine::ui::Image& Picture(engine::ui::RectTransform& rect, const char* sprite, engine::Color color, bool sliced = false);
+
 // A white card with its soft shadow; it takes the presses that land on it.
 engine::ui::Image& Card(engine::ui::RectTransform& rect);
 

@@ -124,8 +124,10 @@ TEST_F(AssetsRoot, TheCopysLoadingMusicIsWhatThePlayerHears) {
   WriteFileText(dir_ / "assets" / "audio" / "music" / "probe.wav", ToneWav());
   const fs::path data = dir_ / "assets" / "data" / "AudioPooler.json";
   nlohmann::json pooler = nlohmann::json::parse(ReadFileText(data));
+  // The home scene's default challenge takes over from the loading music within the second
+  // looked at, so its track plays the probe too.
   for (auto& m : pooler["_music"])
-    if (m["musicType"] == "Loading") m["musicReference"] = "audio/music/probe.wav";
+    if (m["musicType"] == "Loading" || m["musicType"] == "Spaghetti") m["musicReference"] = "audio/music/probe.wav";
   WriteFileText(data, pooler.dump());
 
   const fs::path raw = dir_ / "out.raw";

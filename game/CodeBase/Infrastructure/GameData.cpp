@@ -5,6 +5,7 @@
 #include "CodeBase/Gameplay/Boosters/BoosterConfigs.h"
 #include "CodeBase/Gameplay/Boosters/BoosterData.h"
 #include "CodeBase/Gameplay/Boosters/BoosterPrefabs.h"
+#include "CodeBase/Gameplay/Challenges/Challenge.h"
 #include "CodeBase/Gameplay/Comments/CommentDatabase.h"
 #include "CodeBase/Infrastructure/AudioPoolerData.h"
 #include "CodeBase/Infrastructure/FlyingIconPrefabs.h"
@@ -17,6 +18,8 @@
 #include "CodeBase/QTE/Rhythm/RhythmConfig.h"
 #include "CodeBase/QTE/Swipes/SwipeArrowsConfig.h"
 #include "CodeBase/Shops/ItemData.h"
+#include "CodeBase/Shops/Purchases/MoneyItemData.h"
+#include "CodeBase/Shops/Purchases/RewardedItemData.h"
 #include "CodeBase/Shops/ShopData.h"
 #include "engine/AppOptions.h"
 #include "engine/Engine.h"
@@ -36,6 +39,8 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<CommentDatabase>(CommentDatabase::kKind);
   loader.RegisterKind<SwipeArrowsConfig>(SwipeArrowsConfig::kKind);
   loader.RegisterKind<ItemData>(ItemData::kKind);
+  loader.RegisterKind<MoneyItemData>(MoneyItemData::kKind);
+  loader.RegisterKind<RewardedItemData>(RewardedItemData::kKind);
   loader.RegisterKind<ShopData>(ShopData::kKind);
   loader.RegisterKind<RhythmConfig>(RhythmConfig::kKind);
   loader.AddPrefab(MoneyEffectPrefab());
@@ -45,6 +50,7 @@ void ConfigureDataLoader(engine::AssetLoader& loader, const engine::Localization
   loader.RegisterKind<ContiniousBoosterData>(ContiniousBoosterData::kKind);
   for (engine::Prefab& item : BoosterItemPrefabs()) loader.AddPrefab(std::move(item));
   loader.AddPrefab(ActiveBoosterPrefab());
+  loader.RegisterKind<Challenge>(Challenge::kKind);
   loader.RegisterKind<FishData>(FishData::kKind);
   for (engine::Prefab& model : FishModelPrefabs()) loader.AddPrefab(std::move(model));
   loader.RegisterKind<SliderScoring::Configs::VerticalSliderConfig>(SliderScoring::Configs::VerticalSliderConfig::kKind);

@@ -9,14 +9,15 @@
 namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
-  // With no data assets loaded: each content scene's comments feed lacks its viewers, its map three and its shops their lists,
-  // the forest's catalogue its fish, home its booster giver two and its level-up animation, the
-  // start-up scene two.
+  // With no data assets loaded: each content scene's comments feed lacks its viewers, its map
+  // three and its shops their lists, the forest's catalogue its fish, home its booster giver two,
+  // its level-up animation and its challenges two, each purchases panel five, the start-up scene
+  // two.
   engine::Engine e;
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 18);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 30);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
@@ -44,7 +45,16 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
       expected.push_back(
           "Scene Home: UI/LevelUp/Card: animation is missing: no Animations/LevelUpPopup asset; the pop-up appears without it");
     }
+    const std::string purchases = std::string("Scene ") + scene + ": UI/Purchases: ";
+    for (const char* name : {"RewardedMoney", "RewardedCoins"})
+      expected.push_back(purchases + "_rewardedData is missing: no Purchases/" + name + " asset; the entry is left out");
+    for (const char* name : {"Changer10", "Changer50", "Changer200"})
+      expected.push_back(purchases + "_moneyData is missing: no Purchases/" + name + " asset; the entry is left out");
   }
+  expected.push_back(
+      "Scene Home: UI/Play/Area/Spaghetti: config is missing: no Scoring/VerticalSliderConfig asset; the slider scores "
+      "nothing");
+  expected.push_back("Scene Home: World/Challenges: _default is missing: no default challenge; the scene starts without one");
   for (const char* line : {
       "Scene Startup: Bootstrap: _globalConfigs is missing: no Data/GlobalConfigs asset is loaded",
       "Scene Startup: Bootstrap/AudioPooler: clips is missing: no Audio/AudioPoolerData asset is loaded; the game is "
@@ -59,7 +69,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 19);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 31);
 }
 
 }  // namespace

@@ -20,7 +20,15 @@ TEST(StartupAudio, LoadingMusicFadesInUnderTheServiceRoot) {
     ASSERT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
     ASSERT_TRUE(e.Scenes().LoadImmediately(Scenes::kStartup));
     engine::LogCapture log;
-    for (int i = 0; i < 40; ++i) e.Step(1.0 / 60);  // the start, the load and a 0.4 s cross-fade
+    // The start, the load and a 0.4 s cross-fade, until the home scene starts its challenge's music.
+    auto* musicBObj = e.Find("Bootstrap/AudioPooler/MusicB");
+    ASSERT_NE(musicBObj, nullptr);
+    auto faded = [&] {
+      const CodeBase::Bootstrap* r = CodeBase::Bootstrap::Instance();
+      return r && r->AudioPooler() && r->AudioPooler()->_currentType == CodeBase::MusicType::Loading &&
+             musicBObj->GetComponent<engine::AudioSource>()->Volume() >= 0.7f;
+    };
+    for (int i = 0; i < 40 && !faded(); ++i) e.Step(1.0 / 60);
 
     CodeBase::Bootstrap* root = CodeBase::Bootstrap::Instance();
     ASSERT_NE(root, nullptr);

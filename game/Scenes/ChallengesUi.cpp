@@ -1,0 +1,194 @@
+#include "Scenes/ChallengesUi.h"
+
+#include <string>
+
+#include "CodeBase/Gameplay/Challenges/ChallengeItem.h"
+#include "CodeBase/Gameplay/PlayerAnimator.h"
+#include "CodeBase/QTE/Configs/VerticalSliderConfig.h"
+#include "CodeBase/QTE/VerticalSliderScoringZone.h"
+#include "Scenes/UiKit.h"
+#include "engine/localisation/LocalizedText.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace Scenes {
+
+namespace {
+
+using engine::Color;
+using engine::ui::RectTransform;
+
+constexpr float kEntryWidth = 260, kEntryHeight = 330;
+constexpr float kPanelHeight = 1200;
+
+}  // namespace
+
+engine::Prefab ChallengeEntryPrefab() {
+  return {"ChallengeEntry", [](engine::GameObject* parent) -> engine::GameObject& {
+            RectTransform& root = RectTransform::Create("Entry", parent);
+            root.SetSizeDelta({kEntryWidth, kEntryHeight});
+            auto& item = root.Owner().AddComponent<CodeBase::ChallengeItem>();
+            engine::ui::Button& select = Kit::MakeButton(root, Color::FromHex("#F7F7FA"));
+            item._selectButton = &select;
+
+            RectTransform& icon = Kit::Box("Icon", root, {40, kEntryHeight - 24}, {180, 180});
+            item._icon = &Kit::Picture(icon, "circle", Kit::CardWhite());
+
+            RectTransform& name = Kit::Box("Name", root, {10, kEntryHeight - 214}, {kEntryWidth - 20, 56});
+            engine::ui::Text& nameText = Kit::Label(name, "Text", "", Kit::kSmall, Kit::Ink(), true);
+            auto& binding = nameText.Owner().AddComponent<engine::LocalizedText>();
+            item._localizeChallengeName = &binding;
+
+            RectTransform& frame = RectTransform::Create("Frame", root);
+            frame.Stretch();
+            engine::ui::Image& frameImage = Kit::Picture(frame, "frame", Kit::Level(), true);
+            frameImage.SetEnabled(false);  // only a selection lights a frame
+            item._frame = &frameImage;
+
+            // Over the picture while locked: a black veil with the lock and the threshold in white.
+            RectTransform& lock = RectTransform::Create("Lock", root);
+            lock.Stretch();
+            Kit::Picture(lock, "card_flat", Color{0, 0, 0, 0.55f}, true);
+            RectTransform& lockIcon = Kit::Box("Icon", lock, {94, kEntryHeight - 80}, {72, 72});
+            Kit::Picture(lockIcon, "icon_lock", Kit::CardWhite());
+            item._lockPanel = &lock.Owner();
+            RectTransform& threshold = Kit::Box("Subscribers", lock, {20, 74}, {kEntryWidth - 40, 56});
+            RectTransform& thresholdIcon = Kit::Box("Icon", threshold, {0, 56}, {56, 56});
+            Kit::Picture(thresholdIcon, "icon_subscriber", Kit::CardWhite());
+            RectTransform& thresholdText = Kit::Box("Value", threshold, {64, 56}, {kEntryWidth - 104, 56});
+            item._subscribers =
+                &Kit::Label(thresholdText, "Text", "", Kit::kBody, Kit::CardWhite(), true, engine::TextAlign::MiddleLeft);
+
+            RectTransform& badge = Kit::Box("New", root, {kEntryWidth - 110, kEntryHeight + 10}, {120, 48});
+            Kit::Picture(badge, "pill", Kit::Bad(), true);
+            Kit::LocalizedLabel(badge, "Text", {"UI", "New"}, Kit::kSmall, Kit::CardWhite(), true);
+            badge.Owner().SetActive(false);
+            item._newLabel = &badge.Owner();
+            return root.Owner();
+          }};
+}
+
+CodeBase::ChallengesView& BuildChallengesPanel(RectTransform& ui, CodeBase::LevelUpButton* levelUpButton) {
+  RectTransform& panel = RectTransform::Create("Challenges", ui);
+  panel.Stretch();
+  auto& view = panel.Owner().AddComponent<CodeBase::ChallengesView>();
+  Kit::TitledCard(panel, kPanelHeight, {"Challenges", "Title"});
+  view._hideButton = &Kit::CloseButton(panel, {Kit::kCardLeft + Kit::kCardWidth, Kit::kCardTop});
+
+  RectTransform& list = Kit::Box("List", panel, {Kit::kRowLeft, Kit::kCardTop - 160}, {Kit::kRowWidth, 700});
+  auto& grid = list.Owner().AddComponent<engine::ui::GridLayoutGroup>();
+  grid.cellSize = {kEntryWidth, kEntryHeight};
+  grid.spacing = {30, 30};
+  grid.columns = 3;
+  grid.childAlignment = engine::TextAlign::UpperCenter;
+  view._challengesPanel = &list.Owner();
+  view._item = ChallengeEntryPrefab();
+
+  view._playButton = &Kit::TextButton("Play", panel, {Kit::kRowLeft + 170, Kit::kCardTop - kPanelHeight + 200},
+                                      {500, 150}, Kit::Money(), {"UI", "Play"});
+  view._levelUpButton = levelUpButton;
+  panel.Owner().SetActive(false);
+  return view;
+}
+
+CodeBase::ChallengeActivator& BuildChallengeActivator(engine::GameObject& world, engine::Animator* character,
+                                                      CodeBase::ChallengesView* view, const SceneCheck& check) {
+  auto& obj = engine::GameObject::Create("Challenges", &world);
+  auto& activator = obj.AddComponent<CodeBase::ChallengeActivator>();
+  activator._challengesView = view;
+  CodeBase::PlayerAnimator* player = nullptr;
+  if (character) {
+    player = &character->Owner().AddComponent<CodeBase::PlayerAnimator>();
+    player->_animator = character;
+  } else {
+    player = &obj.AddComponent<CodeBase::PlayerAnimator>();
+    check.Missing(obj, "_playerAnimator", "no character animator; the character keeps its speed and animations");
+  }
+  activator._playerAnimator = player;
+  return activator;
+}
+
+void AddSpaghettiSet(CodeBase::ChallengeActivator& activator, RectTransform& playArea, engine::GameObject& world,
+                     const engine::AssetDatabase& data, const SceneCheck& check) {
+  // The vertical slider: its pointer's track and, beside it, the band's container of the same height.
+  RectTransform& root = RectTransform::Create("Spaghetti", playArea);
+  root.Place({0.5f, 0.5f}, {140, 900}, {380, 0});
+  auto& zone = root.Owner().AddComponent<CodeBase::VerticalSliderScoringZone>();
+  if (const auto* config = data.Get<SliderScoring::Configs::VerticalSliderConfig>("Scoring/VerticalSliderConfig"))
+    zone.config = config;
+  else
+    check.Missing(root.Owner(), "config", "no Scoring/VerticalSliderConfig asset; the slider scores nothing");
+  RectTransform& track = RectTransform::Create("Slider", root);
+  track.Stretch();
+  Kit::Fill(track, Color::FromHex("#E6E1DA"), "pill", true).raycastTarget = false;
+  RectTransform& handleArea = RectTransform::Create("HandleArea", track);
+  handleArea.Stretch();
+  RectTransform& handle = RectTransform::Create("Handle", handleArea);
+  handle.SetAnchors({0, 0}, {1, 0});
+  handle.SetSizeDelta({24, 40});
+  Kit::Picture(handle, "pill", Kit::Ink(), true);
+  auto& slider = track.Owner().AddComponent<engine::ui::Slider>();
+  slider.SetDirection(engine::ui::SliderDirection::BottomToTop);
+  slider.handleRect = &handle;
+  slider.interactable = false;
+  zone.slider = &slider;
+  RectTransform& container = RectTransform::Create("Zone", root);
+  container.Stretch();
+  RectTransform& band = RectTransform::Create("Band", container);
+  zone.zoneImage = &Kit::Picture(band, nullptr, Color{0.176f, 0.745f, 0.424f, 0.6f});
+  root.Owner().SetActive(false);  // the activator shows the active challenge's mini-game
+
+  engine::GameObject* props = world.Find("Props");
+  if (!props) props = &engine::GameObject::Create("Props", &world);
+  auto& own = engine::GameObject::Create(CodeBase::ChallengeTypeName(CodeBase::ChallengeType::SpaghettiBreak), props);
+  auto& spaghetti = engine::GameObject::Create("Spaghetti", &own);
+  spaghetti.SetLocalPosition({0, 0.4f, 0});
+  auto& picture = spaghetti.AddComponent<engine::SpriteRenderer>();
+  picture.sprite = "prop_spaghetti";
+  picture.size = {1.8f, 0.6f};
+  picture.sortingOrder = 20;  // before the character
+  own.SetActive(false);
+
+  CodeBase::ChallengeObjects& set = activator._challengeObjectsCollection.emplace_back();
+  set.challengeType = CodeBase::ChallengeType::SpaghettiBreak;
+  set.scoringSlider = &zone;
+  set.challengeMusic = CodeBase::MusicType::Spaghetti;
+  set.challengeObjects.emplace_back(&own);
+  engine::Ref<CodeBase::PlayerAnimator> player = activator._playerAnimator;
+  set.onSuccess.AddListener([player] {
+    if (CodeBase::PlayerAnimator* p = player.Get()) p->PlayAction();
+  });
+  set.onFail.AddListener([player] {
+    if (CodeBase::PlayerAnimator* p = player.Get()) p->PlayFail();
+  });
+}
+
+std::vector<const CodeBase::Challenge*> ChallengesWithSets(CodeBase::ChallengeActivator& activator,
+                                                           const engine::AssetDatabase& data,
+                                                           const std::vector<const char*>& names) {
+  std::vector<const CodeBase::Challenge*> out;
+  for (const char* name : names)
+    if (const auto* challenge = data.Get<CodeBase::Challenge>(name))
+      if (activator.FindSet(challenge->challengeType)) out.push_back(challenge);
+  return out;
+}
+
+void ReportChallengesWithoutSet(CodeBase::ChallengeActivator& activator, const SceneCheck& check) {
+  auto report = [&](const CodeBase::Challenge* challenge, const char* field) {
+    if (!challenge || activator.FindSet(challenge->challengeType)) return;
+    check.Missing(activator.Owner(), "_challengeObjectsCollection",
+                  std::string("no set for ") + CodeBase::ChallengeTypeName(challenge->challengeType) + " (" + field +
+                      " " + challenge->AssetName() + "); selecting it changes nothing");
+  };
+  if (!activator._default)
+    check.Missing(activator.Owner(), "_default", "no default challenge; the scene starts without one");
+  report(activator._default, "_default");
+  if (const CodeBase::ChallengesView* view = activator._challengesView.Get())
+    for (const CodeBase::Challenge* challenge : view->_challenges) report(challenge, "listed");
+}
+
+}  // namespace Scenes

@@ -1,0 +1,52 @@
+#pragma once
+// The challenge part of a content scene.
+// - `UI/Challenges`: the challenges panel, a card over the room with one entry per listed
+//   challenge under `List/<Type>`, `Play` and `Close`; hidden until the menu opens it.
+// - The challenge activator (`World/Challenges`), the character's speed on the character, and one
+//   scene set per challenge the scene can play: its mini-game inside the play area, its music and
+//   its props under `World/Props/<Type>`.
+// The panel lists, in unlock order, only the challenges whose set the scene has; a default or a
+// listed challenge without a set is reported as a missing reference.
+#include <vector>
+
+#include "CodeBase/Counters/LevelUpButton.h"
+#include "CodeBase/Gameplay/Challenges/ChallengeActivator.h"
+#include "CodeBase/Gameplay/Challenges/ChallengesView.h"
+#include "Scenes/SceneCheck.h"
+#include "engine/GameObject.h"
+#include "engine/Prefab.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Scenes {
+
+// The home scene's challenges, in unlock order, by asset name.
+inline constexpr const char* kHomeChallenges[] = {"Challenges/SpaghettiBreak", "Challenges/PumpUp",
+                                                  "Challenges/GuitarPlay", "Challenges/Dance"};
+inline constexpr const char* kHomeDefaultChallenge = "Challenges/SpaghettiBreak";
+
+// The entry template: card, picture, name, threshold, selection frame and lock overlay.
+engine::Prefab ChallengeEntryPrefab();
+
+CodeBase::ChallengesView& BuildChallengesPanel(engine::ui::RectTransform& ui, CodeBase::LevelUpButton* levelUpButton);
+
+// The activator under `world`, with a PlayerAnimator on the character's object driving `character`
+// (reported when missing); `view` may be null (the forest).
+CodeBase::ChallengeActivator& BuildChallengeActivator(engine::GameObject& world, engine::Animator* character,
+                                                      CodeBase::ChallengesView* view, const SceneCheck& check);
+
+// The spaghetti set: the vertical slider in the play area, the spaghetti music and the spaghetti
+// prop held before the character; its outcomes play the character's action and fail animations.
+void AddSpaghettiSet(CodeBase::ChallengeActivator& activator, engine::ui::RectTransform& playArea,
+                     engine::GameObject& world, const engine::AssetDatabase& data, const SceneCheck& check);
+
+// The panel's list: of `names`, in their order, the loaded challenges whose set exists.
+std::vector<const CodeBase::Challenge*> ChallengesWithSets(CodeBase::ChallengeActivator& activator,
+                                                           const engine::AssetDatabase& data,
+                                                           const std::vector<const char*>& names);
+
+// Reports the default and every listed challenge that has no set of its type.
+void ReportChallengesWithoutSet(CodeBase::ChallengeActivator& activator, const SceneCheck& check);
+
+}  // namespace Scenes

@@ -1,0 +1,110 @@
+// The shipped purchases and the panel both content scenes build from them.
+#include "Scenes/PurchasesUi.h"
+
+#include <gtest/gtest.h>
+
+#include "CodeBase/Counters/Bar.h"
+#include "CodeBase/Counters/Counter.h"
+#include "CodeBase/Infrastructure/GameData.h"
+#include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/Shops/Purchases/MoneyItem.h"
+#include "CodeBase/Shops/Purchases/RewardedItem.h"
+#include "Lines.h"
+#include "ServiceRoot.h"
+#include "Scenes/SceneNames.h"
+#include "engine/Engine.h"
+#include "TempDir.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/localisation/Localization.h"
+#include "engine/ui/SpriteRegistry.h"
+
+using namespace CodeBase;
+
+TEST(PurchasesData, ShippedEntriesPayWhatTheyShow) {
+  engine::Engine e;
+  Scenes::RegisterAll();
+  ASSERT_TRUE(LoadGameData(DefaultDataDirectory()).empty());
+  const engine::AssetDatabase& db = engine::AssetDatabase::Shared();
+  const GlobalConfigs* configs = db.First<GlobalConfigs>();
+  ASSERT_NE(configs, nullptr);
+  const auto* money = db.Get<RewardedItemData>("Purchases/RewardedMoney");
+  const auto* coins = db.Get<RewardedItemData>("Purchases/RewardedCoins");
+  ASSERT_TRUE(money && coins);
+  EXPECT_EQ(money->rewardedType, PriceType::Money);
+  EXPECT_EQ(money->rewardCount, 500);
+  EXPECT_FLOAT_EQ(money->cooldownTime, 120);
+  EXPECT_EQ(coins->rewardedType, PriceType::Coin);
+  EXPECT_EQ(coins->rewardCount, 20);
+  EXPECT_FLOAT_EQ(coins->cooldownTime, 180);
+  const int coinsWorth[] = {10, 50, 200};
+  for (int i = 0; i < 3; ++i) {
+    const auto* changer = db.Get<MoneyItemData>(Scenes::kChangers[i]);
+    ASSERT_NE(changer, nullptr);
+    EXPECT_EQ(changer->rewardCount, coinsWorth[i] * configs->moneyToCoin) << "a whole number of coins";
+    EXPECT_NE(engine::ui::SpriteRegistry::Shared().Find(changer->rewardSprite), nullptr);
+  }
+}
+
+TEST(PurchasesData, BadEntriesNameFileAndField) {
+  engine::Engine e;
+  LoadSprites();
+  engine::AssetLoader loader;
+  ConfigureDataLoader(loader);
+  const std::string configs = testsupport::ReadFileText(DefaultDataDirectory() / "GlobalConfigs.json");
+  ASSERT_FALSE(configs.empty());
+  engine::LogCapture quiet;
+  auto result = loader.LoadTexts({{"GlobalConfigs.json", configs},
+                                  {"Purchases/Odd.json", R"({"kind": "Data/Purchases/MoneyItem", "rewardCount": 5050,
+                                     "rewardSprite": "purchase_money_small"})"},
+                                  {"Purchases/Broken.json", R"({"kind": "Data/Purchases/MoneyItem", "rewardCount": 100})"},
+                                  {"Purchases/Fast.json", R"({"kind": "Data/Purchases/RewardedItem", "rewardedType": "Views",
+                                     "rewardCount": 10, "cooldownTime": 5})"}});
+  const std::string errors = testsupport::Joined(result.errors), warnings = testsupport::Joined(result.warnings);
+  EXPECT_NE(errors.find("Purchases/Broken.json: rewardSprite: missing"), std::string::npos) << errors;
+  EXPECT_NE(warnings.find("Purchases/Odd.json: rewardCount: 5050 is no multiple of moneyToCoin 100: the changer pays 5000"),
+            std::string::npos)
+      << warnings;
+  EXPECT_NE(warnings.find("Purchases/Fast.json: cooldownTime"), std::string::npos) << warnings;
+  EXPECT_NE(warnings.find("Purchases/Fast.json: rewardedType"), std::string::npos) << warnings;
+}
+
+// Built as the scene builds it and constructed as the controller does: the paths scripts use, the
+// texts of the shipped entries, a claim through the scene's own buttons.
+TEST(PurchasesUi, BothScenesHoldThePanelWithTheShippedEntries) {
+  for (const char* scene : {Scenes::kHome, Scenes::kForest}) {
+    SCOPED_TRACE(scene);
+    engine::Engine e;
+    Scenes::RegisterAll();
+    ASSERT_TRUE(LoadGameData(DefaultDataDirectory()).empty());
+    testsupport::ServiceRoot services;
+    services.root->_globalConfigs = engine::AssetDatabase::Shared().First<GlobalConfigs>();
+    engine::LogCapture quiet;
+    ASSERT_TRUE(e.Scenes().LoadImmediately(scene));
+    engine::GameObject* panelObj = e.Find("UI/Purchases");
+    ASSERT_NE(panelObj, nullptr);
+    EXPECT_FALSE(panelObj->ActiveSelf());
+    auto* panel = panelObj->GetComponent<PurchasesView>();
+    ASSERT_NE(panel, nullptr);
+    RewardedItem::CooldownByType().clear();
+
+    Counter money(0), coins(50), subscribers(0);
+    Bar bar(0, 100);
+    auto& subsView = engine::GameObject::Create("Subscribers").AddComponent<SubscribersView>();
+    subsView.Construct(0, subscribers, bar);
+    panel->Construct(money, coins, nullptr, nullptr, nullptr, subsView);
+    panel->Show();
+    for (const char* path : {"UI/Purchases/Rewarded/0/Claim", "UI/Purchases/Rewarded/1/Claim", "UI/Purchases/Changers/0/Claim",
+                             "UI/Purchases/Changers/2/Claim", "UI/Purchases/Close"})
+      EXPECT_NE(e.Find(path), nullptr) << path;
+    ASSERT_NE(e.Find("UI/Purchases/Rewarded/0/Cooldown"), nullptr);
+    EXPECT_FALSE(e.Find("UI/Purchases/Rewarded/0/Cooldown")->ActiveSelf());
+    EXPECT_EQ(e.Find("UI/Purchases/Rewarded/0")->GetComponent<RewardedItem>()->_rewardedCountText->text, "500");
+    EXPECT_EQ(e.Find("UI/Purchases/Changers/1")->GetComponent<MoneyItem>()->_coinsPriceText->text, "50");
+
+    e.Find("UI/Purchases/Changers/1/Claim")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    EXPECT_EQ(coins.CounterValue(), 0);
+    EXPECT_EQ(money.CounterValue(), 5000) << "without a flight system the money comes at once";
+    RewardedItem::CooldownByType().clear();
+  }
+}

@@ -200,10 +200,17 @@ engine::Vec2 Desktop::WindowSize() const {
 }
 
 void Desktop::Render() {
-  // The list is built every frame either way: a frame drawn later from it is the frame as it was.
-  engine::ui::BuildDrawList(*engine_, WindowSize(), list_);
   hasFrame_ = true;
-  if (!rasteriseAll_ && presented_ > 0) return;
+  if (!rasteriseAll_ && presented_ > 0) {
+    // Building the list only reads the game, and nothing runs between this last phase of the
+    // frame and a screenshot before the next frame, so the list is built when a screenshot
+    // asks for it and is this frame's. The screen size is set as building it would.
+    engine::ui::Screen::SetSize(WindowSize());
+    listStale_ = true;
+    return;
+  }
+  engine::ui::BuildDrawList(*engine_, WindowSize(), list_);
+  listStale_ = false;
   drawer_->Render(list_);
   SDL_RenderPresent(renderer_);
   if (++presented_ == 1) engine::Log::Debug("First frame presented");
@@ -296,7 +303,11 @@ bool Desktop::Screenshot(const std::string& file, std::string& error) {
     return false;
   }
   // The presented buffer is gone (headless, the frame may never have been rasterised); drawing
-  // the last list gives that frame's pixels.
+  // the last frame's list gives that frame's pixels.
+  if (listStale_) {
+    engine::ui::BuildDrawList(*engine_, WindowSize(), list_);
+    listStale_ = false;
+  }
   drawer_->Render(list_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

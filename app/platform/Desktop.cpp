@@ -132,7 +132,14 @@ bool Desktop::Open(std::string& error) {
     return false;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) engine::Log::Debug(std::string("Renderer ") + info.name);
+  std::uint32_t keptFormat = 0;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    engine::Log::Debug(std::string("Renderer ") + info.name);
+    // The software renderer draws into the window's surface: what a frame shares with the one
+    // before is kept in that surface's format.
+    if ((info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE))
+      if (const SDL_Surface* surface = SDL_GetWindowSurface(window_)) keptFormat = surface->format->format;
+  }
   // Nobody sees a headless frame: only the first one (which proves the renderer works) and the
   // ones a screenshot reads are rasterised, unless every frame is asked for.
   const char* every = std::getenv("BLOGGER_DRAW_EVERY_FRAME");
@@ -141,7 +148,7 @@ bool Desktop::Open(std::string& error) {
   text_ = std::make_unique<TextCache>(renderer_, TextCache::DefaultFontDir());
   if (!text_->Check(error)) return false;
   sprites_ = std::make_unique<SpriteCache>(renderer_);
-  drawer_ = std::make_unique<DrawListRenderer>(renderer_, *sprites_, *text_);
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_, *sprites_, *text_, keptFormat);
   return true;
 }
 

@@ -73,6 +73,9 @@ class HomeRoadRun : public ::testing::Test {
 
 }  // namespace
 
+// Each test is its own run or pair of runs of the binary, so the runs spread over the parallel
+// test jobs.
+
 // What was still flying or counting up when the game quit is stored all the same.
 TEST_F(HomeRoadRun, AClaimStoresItsRewardEvenWhenTheGameQuitsAtOnce) {
   const CodeBase::Progress a = Run("A", Road("Claim"));

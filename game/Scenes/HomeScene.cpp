@@ -8,6 +8,7 @@
 #include <iterator>
 #include <vector>
 
+#include "CodeBase/Gameplay/PlayerAnimator.h"
 #include "CodeBase/Menu/GameplayView.h"
 #include "CodeBase/Menu/MenuView.h"
 #include "CodeBase/Menu/UI_Controller.h"
@@ -92,7 +93,7 @@ void BuildHomeScene(const SceneCheck& check) {
 
   BuildRoom(*roots.world, house, house._categories, check);
   engine::GameObject& character = BuildCharacter(*roots.world, bloggers, bloggers._items.size());
-  BuildPurchasesPanel(ui, data, check);
+  CodeBase::PurchasesView& purchases = BuildPurchasesPanel(ui, data, check);
   BuildChallenges(roots, character, header.levelUpButton, data, check);
 
   auto& controller = engine::GameObject::Create("SceneController").AddComponent<CodeBase::UI_Controller>();
@@ -110,6 +111,8 @@ void BuildHomeScene(const SceneCheck& check) {
   controller._mapButton = &mapButton;
   controller._effectSpawner = &effects;
   controller._levelUpView = &levelUp;
+  controller._puchasesView = &purchases;
+  controller._playerAnimator = character.GetComponent<CodeBase::PlayerAnimator>();
   controller._houseShopView = &house;
   controller._character = &character;
 }

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "CodeBase/Counters/Bar.h"
 #include "CodeBase/Counters/Counter.h"
 #include "CodeBase/Infrastructure/GameData.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/Menu/Base_UI_Controller.h"
 #include "CodeBase/Shops/Purchases/MoneyItem.h"
 #include "CodeBase/Shops/Purchases/RewardedItem.h"
 #include "Lines.h"
@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/localisation/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/SpriteRegistry.h"
 
 using namespace CodeBase;
@@ -69,8 +70,9 @@ TEST(PurchasesData, BadEntriesNameFileAndField) {
   EXPECT_NE(warnings.find("Purchases/Fast.json: rewardedType"), std::string::npos) << warnings;
 }
 
-// Built as the scene builds it and constructed as the controller does: the paths scripts use, the
-// texts of the shipped entries, a claim through the scene's own buttons.
+// Built as the scene builds it and constructed by the scene's controller with the header's
+// counters: the paths scripts use, the texts of the shipped entries, a claim through the scene's
+// own buttons, paid into the header by the coin flights.
 TEST(PurchasesUi, BothScenesHoldThePanelWithTheShippedEntries) {
   for (const char* scene : {Scenes::kHome, Scenes::kForest}) {
     SCOPED_TRACE(scene);
@@ -80,20 +82,20 @@ TEST(PurchasesUi, BothScenesHoldThePanelWithTheShippedEntries) {
     testsupport::ServiceRoot services;
     services.root->_globalConfigs = engine::AssetDatabase::Shared().First<GlobalConfigs>();
     engine::LogCapture quiet;
+    RewardedItem::CooldownByType().clear();
     ASSERT_TRUE(e.Scenes().LoadImmediately(scene));
     engine::GameObject* panelObj = e.Find("UI/Purchases");
     ASSERT_NE(panelObj, nullptr);
     EXPECT_FALSE(panelObj->ActiveSelf());
     auto* panel = panelObj->GetComponent<PurchasesView>();
     ASSERT_NE(panel, nullptr);
-    RewardedItem::CooldownByType().clear();
+    auto* controller = e.Find("SceneController")->GetComponent<Base_UI_Controller>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->Coins(), nullptr);
+    controller->Coins()->AddCounter(50);
 
-    Counter money(0), coins(50), subscribers(0);
-    Bar bar(0, 100);
-    auto& subsView = engine::GameObject::Create("Subscribers").AddComponent<SubscribersView>();
-    subsView.Construct(0, subscribers, bar);
-    panel->Construct(money, coins, nullptr, nullptr, nullptr, subsView);
-    panel->Show();
+    e.Find("UI/Menu/Purchases")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    EXPECT_TRUE(panelObj->ActiveSelf());
     for (const char* path : {"UI/Purchases/Rewarded/0/Claim", "UI/Purchases/Rewarded/1/Claim", "UI/Purchases/Changers/0/Claim",
                              "UI/Purchases/Changers/2/Claim", "UI/Purchases/Close"})
       EXPECT_NE(e.Find(path), nullptr) << path;
@@ -103,8 +105,9 @@ TEST(PurchasesUi, BothScenesHoldThePanelWithTheShippedEntries) {
     EXPECT_EQ(e.Find("UI/Purchases/Changers/1")->GetComponent<MoneyItem>()->_coinsPriceText->text, "50");
 
     e.Find("UI/Purchases/Changers/1/Claim")->GetComponent<engine::ui::Button>()->onClick.Invoke();
-    EXPECT_EQ(coins.CounterValue(), 0);
-    EXPECT_EQ(money.CounterValue(), 5000) << "without a flight system the money comes at once";
+    EXPECT_EQ(controller->Coins()->CounterValue(), 0);
+    e.StepFrames(5 * 60, 1.0 / 60);
+    EXPECT_EQ(controller->Money()->CounterValue(), 5000) << "the money lands in the header";
     RewardedItem::CooldownByType().clear();
   }
 }

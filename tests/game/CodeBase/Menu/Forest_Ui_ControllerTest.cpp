@@ -76,6 +76,36 @@ struct Forest {
 
 }  // namespace
 
+// Every object the scripts rely on in the forest is there, under the names they use, and the
+// main screen is up.
+TEST(Forest_Ui_Controller, ScriptPathsResolve) {
+  engine::LogCapture quiet;
+  Forest f;
+  for (const char* path :
+       {"UI/Header", "UI/Header/Money/Value", "UI/Header/Coins/Value", "UI/Header/Subscribers/Value",
+        "UI/Header/Level/Value", "UI/Header/AddMoney", "UI/Header/AddCoins", "UI/Profile", "UI/Profile/Name",
+        "UI/Profile/Avatar", "UI/Menu", "UI/Menu/Play", "UI/Menu/Bloggers", "UI/Menu/Purchases", "UI/Menu/Map",
+        "UI/Menu/Catalogue", "UI/Menu/Rods", "UI/Corner/Settings", "UI/Corner/Credits", "UI/Play", "UI/Play/Area",
+        "UI/Play/Area/Tap", "UI/Play/Area/Views/Value", "UI/Play/Area/Likes/Value", "UI/Play/Close",
+        "UI/Play/Timer/Text", "UI/Results", "UI/Results/Claim", "UI/Results/ClaimX2", "UI/Results/Views/Value",
+        "UI/Results/Likes/Value", "UI/Results/Money/Value", "UI/Results/Coins/Value", "UI/Results/Subscribers/Value",
+        "UI/Bloggers", "UI/Bloggers/List/0", "UI/Bloggers/Buy", "UI/Bloggers/Close", "UI/Bloggers/Name",
+        "UI/Purchases", "UI/Purchases/Rewarded/0/Claim", "UI/Purchases/Rewarded/0/Cooldown",
+        "UI/Purchases/Changers/0/Claim", "UI/Purchases/Close", "UI/Map", "UI/Map/Home", "UI/Map/Home/Lock",
+        "UI/Map/Forest", "UI/Map/Forest/Lock", "UI/Map/Close", "UI/Boosters", "UI/Boosters/Offers",
+        "UI/Boosters/Active", "UI/BoosterOffer", "UI/BoosterOffer/Claim", "UI/BoosterOffer/Refuse", "UI/LevelUp",
+        "World/Character/Skins/0", "UI/Rods", "UI/Rods/List/0", "UI/Rods/List/3", "UI/Rods/Buy", "UI/Rods/Close",
+        "UI/Catalogue", "UI/Catalogue/Tabs/Simple", "UI/Catalogue/Tabs/Rare", "UI/Catalogue/Tabs/Mythical",
+        "UI/Catalogue/Carp/Name", "UI/Catalogue/GoldenFish/Name", "UI/Catalogue/Close", "UI/NewFish",
+        "UI/NewFish/Claim", "World/Character/Rods/0", "World/Character/Rods/3"})
+    EXPECT_NE(f.e.Find(path), nullptr) << path;
+  for (const char* shown : {"UI/Menu", "UI/Header", "UI/Corner/Settings", "UI/Corner/Credits", "UI/Boosters"})
+    EXPECT_TRUE(f.Active(shown)) << shown;
+  for (const char* hidden : {"UI/Play", "UI/Results", "UI/Bloggers", "UI/Rods", "UI/Catalogue", "UI/Map",
+                             "UI/Purchases", "UI/NewFish", "UI/BoosterOffer"})
+    EXPECT_FALSE(f.Active(hidden)) << hidden;
+}
+
 // A success of the fishing slider is a catch: the drawn fish is shown, recorded on its first catch
 // with the pop-up, paid 50 views per point of rarity and announced; a draw without a fish does
 // nothing at all.

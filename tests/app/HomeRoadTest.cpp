@@ -73,21 +73,26 @@ class HomeRoadRun : public ::testing::Test {
 
 }  // namespace
 
+// Each test is its own few runs of the binary, so the runs spread over the parallel test jobs.
 TEST_F(HomeRoadRun, ClaimsStoreWhatTheResultsPaid) {
   const CodeBase::Progress a = Run("A", Road("Claim"));
-  const CodeBase::Progress a2 = Run("A2", Road("Claim", 110, "wait 3\n"));
+  Run("A2", Road("Claim", 110, "wait 3\n"));
   const CodeBase::Progress b = Run("B", Road("ClaimX2"));
-  const CodeBase::Progress c = Run("C", Road(nullptr, 50));
 
   // What was still flying or counting up when the game quit is stored all the same.
   EXPECT_EQ(StoredText("A2"), StoredText("A"));
   EXPECT_EQ(b.moneyCount, 2 * a.moneyCount);
   EXPECT_EQ(b.coinsCount, 2 * a.coinsCount);
   EXPECT_EQ(b.subscribersCount, 2 * a.subscribersCount);
-  // An abandoned challenge pays nothing: the new record.
-  EXPECT_EQ(StoredText("C"), CodeBase::DataExtentions::ToJson(CodeBase::Progress{}));
+}
 
-  // The same run twice: the same picture, the same record.
+TEST_F(HomeRoadRun, AnAbandonedChallengePaysNothing) {
+  Run("C", Road(nullptr, 50));
+  EXPECT_EQ(StoredText("C"), CodeBase::DataExtentions::ToJson(CodeBase::Progress{}));
+}
+
+TEST_F(HomeRoadRun, TheSameRunTwiceGivesTheSamePictureAndRecord) {
+  Run("A", Road("Claim"));
   Run("A-again", Road("Claim"));
   EXPECT_EQ(StoredText("A-again"), StoredText("A"));
   EXPECT_EQ(Bytes(dir_ / "A-again" / "road.png"), Bytes(dir_ / "A" / "road.png"));

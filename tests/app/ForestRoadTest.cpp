@@ -17,6 +17,7 @@
 #include "CodeBase/Infrastructure/GameData.h"
 #include "CodeBase/Progress/Progress.h"
 #include "Scenes/CatalogueUi.h"
+#include "StoredProgress.h"
 #include "Subprocess.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
@@ -102,16 +103,8 @@ class ForestRoadRun : public ::testing::Test {
                               run.string(), {"SDL_AUDIODRIVER=dummy"});
     EXPECT_EQ(r.exitCode, 0) << name << ":\n" << r.err;
   }
-  std::string StoredText(const std::string& name) const {
-    auto doc = engine::ParseJson(testsupport::ReadFileText(dir_ / name / "D" / "prefs.json"));
-    if (!doc || !doc->IsObject() || !doc->Find("progress")) return "";
-    return doc->Find("progress")->Text();
-  }
-  CodeBase::Progress Stored(const std::string& name) const {
-    auto record = CodeBase::DataExtentions::ToDeserialized<CodeBase::Progress>(StoredText(name));
-    EXPECT_TRUE(record.has_value()) << name;
-    return record.value_or(CodeBase::Progress{});
-  }
+  std::string StoredText(const std::string& name) const { return testsupport::StoredProgressText(dir_ / name / "D"); }
+  CodeBase::Progress Stored(const std::string& name) const { return testsupport::StoredProgress(dir_ / name / "D"); }
 
   fs::path dir_;
   CodeBase::Progress seed_;

@@ -8,8 +8,6 @@
 // wires them from the saved progress; the fishing challenge starts by itself on the first frame.
 #include "CodeBase/Fishing/FishCatcher.h"
 #include "CodeBase/Fishing/FishingSystem.h"
-#include "CodeBase/Gameplay/EmojiController.h"
-#include "CodeBase/Gameplay/PlayerAnimator.h"
 #include "CodeBase/Menu/Forest_Ui_Controller.h"
 #include "CodeBase/Menu/GameplayView.h"
 #include "Scenes/BoosterUi.h"
@@ -93,11 +91,10 @@ void BuildForestScene(const SceneCheck& check) {
       BuildChallengeActivator(*roots.world, character.GetComponent<engine::Animator>(), nullptr, check);
   activator._default = data.Get<CodeBase::Challenge>(kForestDefaultChallenge);
   const engine::Vec3 spawn = fishCatch.catcher->_fishSpawn->Position();
-  CodeBase::FishingScoringSlider& fishing = AddFishingSet(activator, *play.area, *roots.world, {spawn.x, spawn.y},
-                                                          character.GetComponent<CodeBase::EmojiController>(), data,
-                                                          check);
-  // Mini-game 0 is the one whose successes are catches.
-  play.gameplay->_sliders.insert(play.gameplay->_sliders.begin(), &fishing);
+  CodeBase::FishingScoringSlider& fishing =
+      AddFishingSet(activator, *play.area, *roots.world, {spawn.x, spawn.y}, data, check);
+  // Its only set, so the fishing slider is mini-game 0, the one whose successes are catches.
+  GiveSetsToPlayPanel(activator, *play.gameplay);
   ReportChallengesWithoutSet(activator, check);
 
   auto& controller = engine::GameObject::Create("SceneController").AddComponent<CodeBase::Forest_Ui_Controller>();
@@ -116,7 +113,7 @@ void BuildForestScene(const SceneCheck& check) {
   controller._mapButton = &mapButton;
   controller._effectSpawner = &effects;
   controller._levelUpView = &levelUp;
-  controller._playerAnimator = character.GetComponent<CodeBase::PlayerAnimator>();
+  controller._playerAnimator = activator._playerAnimator;
   controller._fishingView = &catalogue;
   controller._rodsShop = &rods;
   controller._fishCatcher = fishCatch.catcher;

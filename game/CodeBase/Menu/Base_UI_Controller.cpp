@@ -79,6 +79,7 @@ void Base_UI_Controller::Construct() {
   TimerView* timer = Need(_timerView, *this, "_timerView");
   if (timer) static_cast<UI_Panel*>(timer)->Construct();
   if (LevelUpView* levelUp = Need(_levelUpView, *this, "_levelUpView"); levelUp && sv) levelUp->Construct(*sv);
+  Need(_playerAnimator, *this, "_playerAnimator");
 
   // Wiring. At the time-out the results open before the mini-games are reset.
   if (timer) {

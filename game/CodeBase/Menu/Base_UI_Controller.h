@@ -49,7 +49,7 @@ class Base_UI_Controller : public engine::Component {
   engine::Ref<engine::ui::Button> _mapButton;
   engine::Ref<SpawnCountersEffectSystem> _effectSpawner;
   engine::Ref<LevelUpView> _levelUpView;
-  engine::Ref<PlayerAnimator> _playerAnimator;  // back to normal speed when a challenge ends
+  engine::Ref<PlayerAnimator> _playerAnimator;
 
   void Awake() override;
 

@@ -1,12 +1,15 @@
 // A fishing challenge in the forest as the game binary plays it headless: from home over the map,
 // a played challenge whose catches are recorded, the claim, and the way back home; and the
-// catalogue of a later run. Each run is a test of its own: they are slow under the sanitizers.
+// catalogue of a later run. Each test is one run, or two side by side: they are slow under the
+// sanitizers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -94,14 +97,22 @@ class ForestRoadRun : public ::testing::Test {
     store.SetString("progress", CodeBase::DataExtentions::ToJson(seed_));
     ASSERT_TRUE(store.Flush());
   }
-  // Runs `script` in folder `name` on the data folder there.
-  void Run(const std::string& name, const std::string& script) {
-    const fs::path run = dir_ / name;
-    std::ofstream(run / "S.txt") << script;
-    auto r = testsupport::Run({BLOGGER_BINARY, "--headless", "--seed", "7", "--no-ads", "--data-dir",
-                               (run / "D").string(), "--script", "S.txt"},
-                              run.string(), {"SDL_AUDIODRIVER=dummy"});
-    EXPECT_EQ(r.exitCode, 0) << name << ":\n" << r.err;
+  // Runs `script` in each folder of `names` on the data folder there, all at once.
+  void Run(std::initializer_list<std::string> names, const std::string& script) {
+    std::vector<std::unique_ptr<testsupport::Subprocess>> runs;
+    for (const std::string& name : names) {
+      const fs::path run = dir_ / name;
+      std::ofstream(run / "S.txt") << script;
+      runs.push_back(std::make_unique<testsupport::Subprocess>(
+          std::vector<std::string>{BLOGGER_BINARY, "--headless", "--seed", "7", "--no-ads", "--data-dir",
+                                   (run / "D").string(), "--script", "S.txt"},
+          run.string(), std::vector<std::string>{"SDL_AUDIODRIVER=dummy"}));
+    }
+    auto name = names.begin();
+    for (auto& run : runs) {
+      EXPECT_EQ(run->Wait(), 0) << *name << ":\n" << run->Err();
+      ++name;
+    }
   }
   std::string StoredText(const std::string& name) const { return testsupport::StoredProgressText(dir_ / name / "D"); }
   CodeBase::Progress Stored(const std::string& name) const { return testsupport::StoredProgress(dir_ / name / "D"); }
@@ -116,7 +127,7 @@ class ForestRoadRun : public ::testing::Test {
 TEST_F(ForestRoadRun, CatchesAreStoredOnceEachAndTheClaimPays) {
   const std::vector<ShippedFish> shipped = Shipped();
   Seed("A");
-  Run("A", Road());
+  Run({"A"}, Road());
   const CodeBase::Progress a = Stored("A");
   ASSERT_FALSE(a.caughtFish.empty());
   EXPECT_EQ(std::set<std::string>(a.caughtFish.begin(), a.caughtFish.end()).size(), a.caughtFish.size())
@@ -144,16 +155,16 @@ TEST_F(ForestRoadRun, TheCatalogueNamesTheCaughtFish) {
           << (caught ? f.name : "???") << "\n";
   }
   names << "click UI/Catalogue/Close\nexpect-active UI/Menu true\nquit\n";
-  Run("A", names.str());
+  Run({"A"}, names.str());
   EXPECT_EQ(Stored("A").caughtFish, seed_.caughtFish) << "looking changes nothing";
 }
 
 // The same run twice: the same picture of the forest and the same record.
 TEST_F(ForestRoadRun, TheSameRunDrawsTheSameForest) {
-  for (const char* name : {"A", "B"}) {
-    Seed(name);
-    Run(name, Road());
-  }
+  // Side by side, so the two runs take the time of one.
+  Seed("A");
+  Seed("B");
+  Run({"A", "B"}, Road());
   EXPECT_EQ(StoredText("B"), StoredText("A"));
   const std::string picture = testsupport::ReadFileText(dir_ / "A" / "forest.png");
   EXPECT_FALSE(picture.empty());

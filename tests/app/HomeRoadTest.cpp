@@ -104,7 +104,7 @@ TEST_F(HomeRoadRun, TheSameRunTwiceGivesTheSamePictureAndRecord) {
 
 // From the menu to the purchases panel without advertisements: the rewarded money pays at once
 // and its cooldown starts, a changer the player cannot afford changes nothing, and the money is
-// stored.
+// stored. The cooldowns are not: the next start of the game offers the reward again.
 TEST_F(HomeRoadRun, ARewardedPurchasePaysAtOnceWithoutAdvertisements) {
   const CodeBase::Progress p = Run("P",
                                    "wait 1.5\n"
@@ -123,4 +123,12 @@ TEST_F(HomeRoadRun, ARewardedPurchasePaysAtOnceWithoutAdvertisements) {
                                    "quit\n");
   EXPECT_EQ(p.moneyCount, 500);
   EXPECT_EQ(p.coinsCount, 0);
+
+  Run("P",  // the same data folder
+      "wait 1.5\n"
+      "expect-text UI/Header/Money/Value 500\n"
+      "click UI/Menu/Purchases\n"
+      "expect-active UI/Purchases/Rewarded/0/Cooldown false\n"
+      "expect-active UI/Purchases/Rewarded/0/Claim true\n"
+      "quit\n");
 }

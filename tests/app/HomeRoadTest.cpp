@@ -132,3 +132,24 @@ TEST_F(HomeRoadRun, ARewardedPurchasePaysAtOnceWithoutAdvertisements) {
       "expect-active UI/Purchases/Rewarded/0/Claim true\n"
       "quit\n");
 }
+
+// The booster giver offers in the menu on its schedule, and the offer panel answers both buttons:
+// a refusal drops the offer, a claim (at once without advertisements) starts the timed booster
+// drawn with this seed.
+TEST_F(HomeRoadRun, BoosterOffersComeOnScheduleAndThePanelAnswersBothButtons) {
+  Run("O",
+      "wait 11\n"
+      "expect-active UI/Boosters/Offers/0 true\n"
+      "click UI/Boosters/Offers/0\n"
+      "expect-active UI/BoosterOffer true\n"
+      "click UI/BoosterOffer/Refuse\n"
+      "expect-active UI/BoosterOffer false\n"
+      "wait 30\n"
+      "expect-active UI/Boosters/Offers/0 true\n"
+      "click UI/Boosters/Offers/0\n"
+      "click UI/BoosterOffer/Claim\n"
+      "expect-active UI/BoosterOffer false\n"
+      "wait 0.1\n"
+      "expect-active UI/Boosters/Active/0 true\n"
+      "quit\n");
+}

@@ -26,6 +26,7 @@
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/ShopUi.h"
+#include "Scenes/StuntSets.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/Animator.h"
@@ -54,6 +55,7 @@ void BuildChallenges(const ContentRoots& roots, engine::GameObject& character, C
       BuildChallengeActivator(*roots.world, character.GetComponent<engine::Animator>(), &panel, check);
   activator._default = data.Get<CodeBase::Challenge>(kHomeDefaultChallenge);
   AddSpaghettiSet(activator, PlayArea(*roots.ui), *roots.world, data, check);
+  AddStuntSets(activator, PlayArea(*roots.ui), *roots.world, data, check);
   panel._challenges =
       ChallengesWithSets(activator, data, std::vector<const char*>(std::begin(kHomeChallenges), std::end(kHomeChallenges)));
   ReportChallengesWithoutSet(activator, check);

@@ -11,13 +11,13 @@ namespace {
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   // With no data assets loaded: each content scene's comments feed lacks its viewers, its map
   // three and its shops their lists, the forest's catalogue its fish, home its booster giver two,
-  // its level-up animation and its challenges two, each purchases panel five, the start-up scene
+  // its level-up animation, its challenges two and its three stunt games their balance, each purchases panel five, the start-up scene
   // two.
   engine::Engine e;
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 30);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 33);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
@@ -54,6 +54,11 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   expected.push_back(
       "Scene Home: UI/Play/Area/Spaghetti: config is missing: no Scoring/VerticalSliderConfig asset; the slider scores "
       "nothing");
+  expected.push_back(
+      "Scene Home: UI/Play/Area/ForceSlider: config is missing: no Scoring/ForceSliderConfig asset; the meter scores "
+      "nothing");
+  expected.push_back("Scene Home: UI/Play/Area/Rhythm: config is missing: no Rhythm/GuitarConfigs asset; the lanes stay still");
+  expected.push_back("Scene Home: UI/Play/Area/SwipeArrows: config is missing: no Swipes/SwipeArrowsConfig asset; no arrow comes");
   expected.push_back("Scene Home: World/Challenges: _default is missing: no default challenge; the scene starts without one");
   for (const char* line : {
       "Scene Startup: Bootstrap: _globalConfigs is missing: no Data/GlobalConfigs asset is loaded",
@@ -69,7 +74,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 31);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 34);
 }
 
 }  // namespace

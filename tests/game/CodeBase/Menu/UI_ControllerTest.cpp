@@ -94,7 +94,8 @@ TEST_F(HomeRoad, ScriptPathsResolve) {
         "UI/Map/Close", "UI/Boosters", "UI/Boosters/Offers", "UI/Boosters/Active", "UI/BoosterOffer",
         "UI/BoosterOffer/Claim", "UI/BoosterOffer/Refuse", "UI/LevelUp", "World/Character/Skins/0", "UI/House",
         "UI/House/Tabs/Floor", "UI/House/List/0", "UI/House/Buy", "UI/House/Close", "UI/House/Name",
-        "World/Room/Floor/0", "World/Room/Comp/0"})
+        "World/Room/Floor/0", "World/Room/Comp/0", "UI/Play/Area/Rhythm/Lanes/0", "UI/Play/Area/Rhythm/Lanes/3",
+        "UI/Play/Area/Swipe"})
     EXPECT_NE(e.Find(path), nullptr) << path;
   // The main screen: menu, header and corner; every side panel closed.
   for (const char* shown : {"UI/Menu", "UI/Header", "UI/Corner/Settings", "UI/Corner/Credits", "UI/Boosters"})

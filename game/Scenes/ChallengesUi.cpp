@@ -3,12 +3,13 @@
 #include <string>
 
 #include "CodeBase/Gameplay/Challenges/ChallengeItem.h"
+#include "CodeBase/Gameplay/EmojiController.h"
 #include "CodeBase/Gameplay/PlayerAnimator.h"
 #include "CodeBase/QTE/Configs/VerticalSliderConfig.h"
 #include "CodeBase/QTE/VerticalSliderScoringZone.h"
+#include "Scenes/StuntProps.h"
 #include "Scenes/UiKit.h"
 #include "engine/localisation/LocalizedText.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -24,6 +25,9 @@ using engine::ui::RectTransform;
 
 constexpr float kEntryWidth = 260, kEntryHeight = 330;
 constexpr float kPanelHeight = 1200;
+// In the world: the spaghetti in the character's hands, the outcome bursts over its head.
+constexpr engine::Vec2 kSpaghettiAt{0, -3.4f};
+constexpr engine::Vec2 kStuntEffectsAt{0, -1.2f};
 
 }  // namespace
 
@@ -142,29 +146,56 @@ void AddSpaghettiSet(CodeBase::ChallengeActivator& activator, RectTransform& pla
   zone.zoneImage = &Kit::Picture(band, nullptr, Color{0.176f, 0.745f, 0.424f, 0.6f});
   root.Owner().SetActive(false);  // the activator shows the active challenge's mini-game
 
-  engine::GameObject* props = world.Find("Props");
-  if (!props) props = &engine::GameObject::Create("Props", &world);
-  auto& own = engine::GameObject::Create(CodeBase::ChallengeTypeName(CodeBase::ChallengeType::SpaghettiBreak), props);
-  auto& spaghetti = engine::GameObject::Create("Spaghetti", &own);
-  spaghetti.SetLocalPosition({0, 0.4f, 0});
-  auto& picture = spaghetti.AddComponent<engine::SpriteRenderer>();
-  picture.sprite = "prop_spaghetti";
-  picture.size = {1.8f, 0.6f};
-  picture.sortingOrder = 20;  // before the character
-  own.SetActive(false);
+  CodeBase::ChallengeObjects& set =
+      AddChallengeSet(activator, world, CodeBase::ChallengeType::SpaghettiBreak, zone, CodeBase::MusicType::Spaghetti,
+                      CodeBase::SoundType::Spaghetti, CodeBase::SoundType::Farting, kStuntEffectsAt);
+  CodeBase::SpaghettiBreakController& spaghetti = BuildSpaghettiProp(*set.challengeObjects.front().Get(), kSpaghettiAt);
+  engine::Ref<CodeBase::SpaghettiBreakController> prop = &spaghetti;
+  set.onSuccess.AddListener([prop] {
+    if (CodeBase::SpaghettiBreakController* p = prop.Get()) p->BreakSpaghetti();
+  });
+  set.onFail.AddListener([prop] {
+    if (CodeBase::SpaghettiBreakController* p = prop.Get()) p->ResetSpaghetti();
+  });
+}
+
+CodeBase::ChallengeObjects& AddChallengeSet(CodeBase::ChallengeActivator& activator, engine::GameObject& world,
+                                            CodeBase::ChallengeType type, CodeBase::BaseScoringSlider& slider,
+                                            CodeBase::MusicType music, CodeBase::SoundType successSound,
+                                            CodeBase::SoundType failSound, engine::Vec2 effectsAt) {
+  engine::GameObject* allProps = world.Find("Props");
+  if (!allProps) allProps = &engine::GameObject::Create("Props", &world);
+  auto& props = engine::GameObject::Create(CodeBase::ChallengeTypeName(type), allProps);
+  props.SetActive(false);
+  CodeBase::FX_Controller& effects = BuildStuntEffects(props, slider, successSound, failSound, effectsAt);
 
   CodeBase::ChallengeObjects& set = activator._challengeObjectsCollection.emplace_back();
-  set.challengeType = CodeBase::ChallengeType::SpaghettiBreak;
-  set.scoringSlider = &zone;
-  set.challengeMusic = CodeBase::MusicType::Spaghetti;
-  set.challengeObjects.emplace_back(&own);
-  engine::Ref<CodeBase::PlayerAnimator> player = activator._playerAnimator;
-  set.onSuccess.AddListener([player] {
-    if (CodeBase::PlayerAnimator* p = player.Get()) p->PlayAction();
+  set.challengeType = type;
+  set.scoringSlider = &slider;
+  set.challengeMusic = music;
+  set.challengeObjects.emplace_back(&props);
+  for (engine::ParticleEffect* burst : {effects._succesFx.Get(), effects._failFx.Get()}) {
+    burst->Owner().SetActive(false);
+    set.challengeObjects.emplace_back(&burst->Owner());
+  }
+
+  CodeBase::PlayerAnimator* player = activator._playerAnimator.Get();
+  engine::Ref<CodeBase::PlayerAnimator> animator = player;
+  engine::Ref<CodeBase::EmojiController> face = player ? player->Owner().GetComponent<CodeBase::EmojiController>() : nullptr;
+  set.onSuccess.AddListener([animator, face] {
+    if (CodeBase::PlayerAnimator* p = animator.Get()) p->PlayAction();
+    if (CodeBase::EmojiController* f = face.Get()) f->StayHappy();
   });
-  set.onFail.AddListener([player] {
-    if (CodeBase::PlayerAnimator* p = player.Get()) p->PlayFail();
+  set.onFail.AddListener([animator, face] {
+    if (CodeBase::PlayerAnimator* p = animator.Get()) p->PlayFail();
+    if (CodeBase::EmojiController* f = face.Get()) f->StaySad();
   });
+  return set;
+}
+
+void GiveSetsToPlayPanel(const CodeBase::ChallengeActivator& activator, CodeBase::GameplayView& play) {
+  for (const CodeBase::ChallengeObjects& set : activator._challengeObjectsCollection)
+    play._sliders.push_back(set.scoringSlider);
 }
 
 std::vector<const CodeBase::Challenge*> ChallengesWithSets(CodeBase::ChallengeActivator& activator,

@@ -37,28 +37,25 @@ namespace Scenes {
 
 namespace {
 
-// The play panel's area, which holds the mini-games (`UI/Play/Area`).
-engine::ui::RectTransform& PlayArea(engine::ui::RectTransform& ui) {
-  if (engine::GameObject* area = ui.Owner().Find("Play/Area")) return *area->GetComponent<engine::ui::RectTransform>();
-  engine::ui::RectTransform& play = engine::ui::RectTransform::Create("Play", ui);
-  play.Stretch();
-  engine::ui::RectTransform& area = engine::ui::RectTransform::Create("Area", play);
-  area.Stretch();
-  play.Owner().SetActive(false);
-  return area;
-}
+struct Challenges {
+  CodeBase::ChallengesView* panel = nullptr;
+  CodeBase::ChallengeActivator* activator = nullptr;
+};
 
-void BuildChallenges(const ContentRoots& roots, engine::GameObject& character, CodeBase::LevelUpButton* levelUpButton,
-                     const engine::AssetDatabase& data, const SceneCheck& check) {
+Challenges BuildChallenges(const ContentRoots& roots, const PlayPanel& play, engine::GameObject& character,
+                           CodeBase::LevelUpButton* levelUpButton, const engine::AssetDatabase& data,
+                           const SceneCheck& check) {
   CodeBase::ChallengesView& panel = BuildChallengesPanel(*roots.ui, levelUpButton);
   CodeBase::ChallengeActivator& activator =
       BuildChallengeActivator(*roots.world, character.GetComponent<engine::Animator>(), &panel, check);
   activator._default = data.Get<CodeBase::Challenge>(kHomeDefaultChallenge);
-  AddSpaghettiSet(activator, PlayArea(*roots.ui), *roots.world, data, check);
-  AddStuntSets(activator, PlayArea(*roots.ui), *roots.world, data, check);
+  AddSpaghettiSet(activator, *play.area, *roots.world, data, check);
+  AddStuntSets(activator, *play.area, *roots.world, data, check);
+  GiveSetsToPlayPanel(activator, *play.gameplay);
   panel._challenges =
       ChallengesWithSets(activator, data, std::vector<const char*>(std::begin(kHomeChallenges), std::end(kHomeChallenges)));
   ReportChallengesWithoutSet(activator, check);
+  return {&panel, &activator};
 }
 
 }  // namespace
@@ -72,9 +69,6 @@ void BuildHomeScene(const SceneCheck& check) {
   CodeBase::PlayerProfileView& profile = BuildProfileCard(ui);
   CodeBase::MenuView& menu = BuildHomeMenu(ui);
   engine::ui::Button& mapButton = BuildMenuMapButton(menu);
-  // Nothing in this scene answers the challenges button yet, and a menu hidden for nothing
-  // would leave the player without a way back: the button is shown but cannot be pressed.
-  if (engine::ui::Button* challenges = menu._challengesButton.Get()) challenges->interactable = false;
   const CornerButtons corner = BuildCornerButtons(ui);
   // The controller answers the corner buttons itself.
   corner.settings->onClick.RemoveAllListeners();
@@ -94,8 +88,8 @@ void BuildHomeScene(const SceneCheck& check) {
 
   BuildRoom(*roots.world, house, house._categories, check);
   engine::GameObject& character = BuildCharacter(*roots.world, bloggers, bloggers._items.size());
-  BuildPurchasesPanel(ui, data, check);
-  BuildChallenges(roots, character, header.levelUpButton, data, check);
+  CodeBase::PurchasesView& purchases = BuildPurchasesPanel(ui, data, check);
+  const Challenges challenges = BuildChallenges(roots, play, character, header.levelUpButton, data, check);
 
   auto& controller = engine::GameObject::Create("SceneController").AddComponent<CodeBase::UI_Controller>();
   controller._menuView = &menu;
@@ -104,6 +98,7 @@ void BuildHomeScene(const SceneCheck& check) {
   controller._winnerView = &results;
   controller._timerView = play.timer;
   controller._statsView = header.stats;
+  controller._puchasesView = &purchases;
   controller._profileView = &profile;
   controller._bosterGiverView = boosters.giver;
   controller._settingsButton = corner.settings;
@@ -112,7 +107,9 @@ void BuildHomeScene(const SceneCheck& check) {
   controller._mapButton = &mapButton;
   controller._effectSpawner = &effects;
   controller._levelUpView = &levelUp;
+  controller._playerAnimator = challenges.activator->_playerAnimator;
   controller._houseShopView = &house;
+  controller._challengesView = challenges.panel;
   controller._character = &character;
 }
 

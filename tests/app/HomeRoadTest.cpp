@@ -73,21 +73,34 @@ class HomeRoadRun : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(HomeRoadRun, ClaimsStoreWhatTheResultsPaid) {
+// What was still flying or counting up when the game quit is stored all the same.
+TEST_F(HomeRoadRun, AClaimStoresItsRewardEvenWhenTheGameQuitsAtOnce) {
   const CodeBase::Progress a = Run("A", Road("Claim"));
-  const CodeBase::Progress a2 = Run("A2", Road("Claim", 110, "wait 3\n"));
-  const CodeBase::Progress b = Run("B", Road("ClaimX2"));
-  const CodeBase::Progress c = Run("C", Road(nullptr, 50));
-
-  // What was still flying or counting up when the game quit is stored all the same.
+  EXPECT_GT(a.moneyCount, 0);
+  EXPECT_GT(a.coinsCount, 0);
+  EXPECT_GT(a.subscribersCount, 0);
+  Run("A2", Road("Claim", 110, "wait 3\n"));
   EXPECT_EQ(StoredText("A2"), StoredText("A"));
+}
+
+TEST_F(HomeRoadRun, TheDoubledClaimStoresTwiceThePlainOne) {
+  const CodeBase::Progress a = Run("A", Road("Claim"));
+  const CodeBase::Progress b = Run("B", Road("ClaimX2"));
+  EXPECT_GT(a.moneyCount, 0);
   EXPECT_EQ(b.moneyCount, 2 * a.moneyCount);
   EXPECT_EQ(b.coinsCount, 2 * a.coinsCount);
   EXPECT_EQ(b.subscribersCount, 2 * a.subscribersCount);
-  // An abandoned challenge pays nothing: the new record.
-  EXPECT_EQ(StoredText("C"), CodeBase::DataExtentions::ToJson(CodeBase::Progress{}));
+}
 
-  // The same run twice: the same picture, the same record.
+// An abandoned challenge pays nothing: the new record.
+TEST_F(HomeRoadRun, AnAbandonedChallengeStoresTheNewRecord) {
+  Run("C", Road(nullptr, 50));
+  EXPECT_EQ(StoredText("C"), CodeBase::DataExtentions::ToJson(CodeBase::Progress{}));
+}
+
+// The same run twice: the same picture, the same record.
+TEST_F(HomeRoadRun, TheSameRunTwiceGivesTheSamePictureAndRecord) {
+  Run("A", Road("Claim"));
   Run("A-again", Road("Claim"));
   EXPECT_EQ(StoredText("A-again"), StoredText("A"));
   EXPECT_EQ(Bytes(dir_ / "A-again" / "road.png"), Bytes(dir_ / "A" / "road.png"));

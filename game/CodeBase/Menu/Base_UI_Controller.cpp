@@ -74,9 +74,12 @@ void Base_UI_Controller::Construct() {
   ShopView* bloggers = Need(_bloggersShopView, *this, "_bloggersShopView");
   if (PlayerProfileView* profile = Need(_profileView, *this, "_profileView")) profile->Construct(bloggers);
   if (bloggers) bloggers->Construct(*_money, *_coins, _progress, sv);
+  if (PurchasesView* purchases = Need(_puchasesView, *this, "_puchasesView"); purchases && sv)
+    purchases->Construct(*_money, *_coins, moneyView, coinsView, effects, *sv);
   TimerView* timer = Need(_timerView, *this, "_timerView");
   if (timer) static_cast<UI_Panel*>(timer)->Construct();
   if (LevelUpView* levelUp = Need(_levelUpView, *this, "_levelUpView"); levelUp && sv) levelUp->Construct(*sv);
+  Need(_playerAnimator, *this, "_playerAnimator");
 
   // Wiring. At the time-out the results open before the mini-games are reset.
   if (timer) {
@@ -140,7 +143,7 @@ void Base_UI_Controller::OpenChallenges() {
 }
 
 void Base_UI_Controller::ShowPurchases() {
-  if (UI_Panel* purchases = _puchasesView.Get()) purchases->Show();
+  if (PurchasesView* purchases = _puchasesView.Get()) purchases->Show();
 }
 
 void Base_UI_Controller::StartGameplay() {
@@ -161,6 +164,7 @@ void Base_UI_Controller::StartTimer() {
 void Base_UI_Controller::ShowWinner() {
   if (WinnerView* winner = _winnerView.Get()) winner->Show();
   if (GameplayView* gameplay = _gameplayView.Get()) gameplay->Hide();
+  if (PlayerAnimator* player = _playerAnimator.Get()) player->ResetSpeed();
 }
 
 void Base_UI_Controller::ResetSlider() {
@@ -200,6 +204,7 @@ void Base_UI_Controller::StopGameplay() {
   GameplayView* gameplay = _gameplayView.Get();
   if (gameplay) gameplay->Hide();
   ShowMain();
+  if (PlayerAnimator* player = _playerAnimator.Get()) player->ResetSpeed();
   if (gameplay) gameplay->ResetView();
 }
 

@@ -13,6 +13,7 @@
 #include "CodeBase/Counters/Counter.h"
 #include "CodeBase/Counters/LevelUpView.h"
 #include "CodeBase/Gameplay/Boosters/BoosterGiverView.h"
+#include "CodeBase/Gameplay/PlayerAnimator.h"
 #include "CodeBase/Gameplay/SpawnCountersEffectSystem.h"
 #include "CodeBase/Gameplay/TimerView.h"
 #include "CodeBase/Map/MapView.h"
@@ -22,6 +23,7 @@
 #include "CodeBase/Menu/StatsView.h"
 #include "CodeBase/Menu/WinnerView.h"
 #include "CodeBase/Progress/Progress.h"
+#include "CodeBase/Shops/Purchases/PurchasesView.h"
 #include "CodeBase/Shops/ShopView.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -38,7 +40,7 @@ class Base_UI_Controller : public engine::Component {
   engine::Ref<WinnerView> _winnerView;
   engine::Ref<TimerView> _timerView;
   engine::Ref<StatsView> _statsView;
-  engine::Ref<UI_Panel> _puchasesView;  // shown over the menu by the purchases and add buttons
+  engine::Ref<PurchasesView> _puchasesView;  // shown over the menu by the purchases and add buttons
   engine::Ref<PlayerProfileView> _profileView;
   engine::Ref<BoosterGiverView> _bosterGiverView;
   engine::Ref<engine::ui::Button> _settingsButton;
@@ -47,6 +49,7 @@ class Base_UI_Controller : public engine::Component {
   engine::Ref<engine::ui::Button> _mapButton;
   engine::Ref<SpawnCountersEffectSystem> _effectSpawner;
   engine::Ref<LevelUpView> _levelUpView;
+  engine::Ref<PlayerAnimator> _playerAnimator;
 
   void Awake() override;
 

@@ -14,6 +14,12 @@ void UI_Controller::Construct() {
   } else {
     engine::Log::Error("UI_Controller '" + Owner().Name() + "': the home menu is not a MenuView");
   }
+  ChallengesView* challenges = _challengesView.Get();
+  if (challenges) {
+    if (SubscribersView* sv = SV()) challenges->Construct(*sv);
+  } else {
+    engine::Log::Error("UI_Controller '" + Owner().Name() + "': _challengesView is not set");
+  }
   if (CategoryShopView* house = _houseShopView.Get()) {
     house->Construct(*_money, *_coins, _progress, SV());
     Bag().Add(house->onHide.Subscribe([this] {
@@ -24,6 +30,20 @@ void UI_Controller::Construct() {
   } else {
     engine::Log::Error("UI_Controller '" + Owner().Name() + "': _houseShopView is not set");
   }
+  if (challenges) {
+    Bag().Add(challenges->onHide.Subscribe([this] { ShowMain(); }));
+    Bag().Add(challenges->onPlay.Subscribe([this] { StartGameplay(); }));
+  }
+}
+
+void UI_Controller::StartGameplay() {
+  if (ChallengesView* challenges = _challengesView.Get()) challenges->Hide();
+  Base_UI_Controller::StartGameplay();
+}
+
+void UI_Controller::OpenChallenges() {
+  if (BaseMenuView* menu = _menuView.Get()) menu->Hide();
+  if (ChallengesView* challenges = _challengesView.Get()) challenges->Show();
 }
 
 void UI_Controller::OpenHouseShop() {

@@ -7,6 +7,7 @@
 #include "CodeBase/Counters/Counter.h"
 #include "CodeBase/Infrastructure/GameData.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/Menu/Base_UI_Controller.h"
 #include "CodeBase/Shops/Purchases/MoneyItem.h"
 #include "CodeBase/Shops/Purchases/RewardedItem.h"
 #include "Lines.h"
@@ -88,11 +89,23 @@ TEST(PurchasesUi, BothScenesHoldThePanelWithTheShippedEntries) {
     ASSERT_NE(panel, nullptr);
     RewardedItem::CooldownByType().clear();
 
-    Counter money(0), coins(50), subscribers(0);
+    // At home the scene's controller builds the panel with the header's counters and flights;
+    // where no controller does, the test builds it without flights.
+    Counter ownMoney(0), ownCoins(0), subscribers(0);
     Bar bar(0, 100);
-    auto& subsView = engine::GameObject::Create("Subscribers").AddComponent<SubscribersView>();
-    subsView.Construct(0, subscribers, bar);
-    panel->Construct(money, coins, nullptr, nullptr, nullptr, subsView);
+    Counter* money = &ownMoney;
+    Counter* coins = &ownCoins;
+    engine::GameObject* controllerObj = e.Find("SceneController");
+    if (auto* controller = controllerObj ? controllerObj->GetComponent<Base_UI_Controller>() : nullptr) {
+      money = controller->Money();
+      coins = controller->Coins();
+      ASSERT_NE(money, nullptr);
+    } else {
+      auto& subsView = engine::GameObject::Create("Subscribers").AddComponent<SubscribersView>();
+      subsView.Construct(0, subscribers, bar);
+      panel->Construct(ownMoney, ownCoins, nullptr, nullptr, nullptr, subsView);
+    }
+    coins->AddCounter(50);
     panel->Show();
     for (const char* path : {"UI/Purchases/Rewarded/0/Claim", "UI/Purchases/Rewarded/1/Claim", "UI/Purchases/Changers/0/Claim",
                              "UI/Purchases/Changers/2/Claim", "UI/Purchases/Close"})
@@ -101,10 +114,12 @@ TEST(PurchasesUi, BothScenesHoldThePanelWithTheShippedEntries) {
     EXPECT_FALSE(e.Find("UI/Purchases/Rewarded/0/Cooldown")->ActiveSelf());
     EXPECT_EQ(e.Find("UI/Purchases/Rewarded/0")->GetComponent<RewardedItem>()->_rewardedCountText->text, "500");
     EXPECT_EQ(e.Find("UI/Purchases/Changers/1")->GetComponent<MoneyItem>()->_coinsPriceText->text, "50");
+    EXPECT_EQ(e.Find("UI/Purchases/Changers/3"), nullptr) << "built once";
 
     e.Find("UI/Purchases/Changers/1/Claim")->GetComponent<engine::ui::Button>()->onClick.Invoke();
-    EXPECT_EQ(coins.CounterValue(), 0);
-    EXPECT_EQ(money.CounterValue(), 5000) << "without a flight system the money comes at once";
+    EXPECT_EQ(coins->CounterValue(), 0);
+    e.StepFrames(5 * 60, 1.0 / 60);  // the scene's flights land
+    EXPECT_EQ(money->CounterValue(), 5000);
     RewardedItem::CooldownByType().clear();
   }
 }

@@ -11,6 +11,7 @@
 #include "CodeBase/Infrastructure/DataExtentionsJson.h"
 #include "CodeBase/Infrastructure/GameData.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/Gameplay/PlayerAnimator.h"
 #include "CodeBase/Menu/GameplayView.h"
 #include "CodeBase/Menu/WinnerView.h"
 #include "Scenes/SceneNames.h"
@@ -66,6 +67,7 @@ class HomeRoad : public ::testing::Test {
   }
   GameplayView* Play() { return e.Find("UI/Play")->GetComponent<GameplayView>(); }
   WinnerView* Results() { return e.Find("UI/Results")->GetComponent<WinnerView>(); }
+  PlayerAnimator* Character() { return e.Find("World/Character")->GetComponent<PlayerAnimator>(); }
   SpawnCountersEffectSystem* Effects() { return e.Find("UI/Effects")->GetComponent<SpawnCountersEffectSystem>(); }
 
   // The clock and the store outlive the engine, whose run context holds them.
@@ -94,14 +96,62 @@ TEST_F(HomeRoad, ScriptPathsResolve) {
         "UI/Map/Close", "UI/Boosters", "UI/Boosters/Offers", "UI/Boosters/Active", "UI/BoosterOffer",
         "UI/BoosterOffer/Claim", "UI/BoosterOffer/Refuse", "UI/LevelUp", "World/Character/Skins/0", "UI/House",
         "UI/House/Tabs/Floor", "UI/House/List/0", "UI/House/Buy", "UI/House/Close", "UI/House/Name",
-        "World/Room/Floor/0", "World/Room/Comp/0", "UI/Play/Area/Rhythm/Lanes/0", "UI/Play/Area/Rhythm/Lanes/3",
-        "UI/Play/Area/Swipe"})
+        "World/Room/Floor/0", "World/Room/Comp/0", "UI/Purchases", "UI/Purchases/Rewarded/0/Claim",
+        "UI/Purchases/Rewarded/0/Cooldown", "UI/Purchases/Rewarded/1/Claim", "UI/Purchases/Changers/0/Claim",
+        "UI/Purchases/Changers/2/Claim", "UI/Purchases/Close", "UI/Challenges", "UI/Challenges/List/SpaghettiBreak",
+        "UI/Challenges/Play", "UI/Challenges/Close", "UI/Challenges/List/PumpUp", "UI/Challenges/List/GuitarPlay",
+        "UI/Challenges/List/Dance", "UI/Play/Area/Rhythm/Lanes/0", "UI/Play/Area/Rhythm/Lanes/1",
+        "UI/Play/Area/Rhythm/Lanes/2", "UI/Play/Area/Rhythm/Lanes/3", "UI/Play/Area/Swipe"})
     EXPECT_NE(e.Find(path), nullptr) << path;
   // The main screen: menu, header and corner; every side panel closed.
   for (const char* shown : {"UI/Menu", "UI/Header", "UI/Corner/Settings", "UI/Corner/Credits", "UI/Boosters"})
     EXPECT_TRUE(Active(shown)) << shown;
-  for (const char* hidden : {"UI/Play", "UI/Results", "UI/Bloggers", "UI/House", "UI/Map", "UI/BoosterOffer"})
+  for (const char* hidden :
+       {"UI/Play", "UI/Results", "UI/Bloggers", "UI/House", "UI/Map", "UI/BoosterOffer", "UI/Purchases", "UI/Challenges"})
     EXPECT_FALSE(Active(hidden)) << hidden;
+}
+
+// The challenges panel replaces the menu; its close brings the main screen back, and a start from
+// it leaves only the play panel shown, though its onHide shows the menu and header on the way.
+TEST_F(HomeRoad, AStartFromTheChallengesPanelLeavesOnlyThePlayPanel) {
+  Start();
+  Click("UI/Menu/Challenges");
+  EXPECT_TRUE(Active("UI/Challenges"));
+  EXPECT_FALSE(Active("UI/Menu"));
+  Click("UI/Challenges/Close");
+  EXPECT_FALSE(Active("UI/Challenges"));
+  EXPECT_TRUE(Active("UI/Menu") && Active("UI/Header") && Active("UI/Corner/Settings"));
+
+  Click("UI/Menu/Challenges");
+  Click("UI/Challenges/Play");
+  EXPECT_TRUE(Active("UI/Play"));
+  for (const char* hidden :
+       {"UI/Challenges", "UI/Menu", "UI/Header", "UI/Corner/Settings", "UI/Corner/Credits", "UI/Play/Timer"})
+    EXPECT_FALSE(Active(hidden)) << hidden;
+  Seconds(2.3);
+  EXPECT_TRUE(Active("UI/Play/Timer"));
+}
+
+// The purchases panel opens over the menu from the menu and from both add buttons, built once
+// with the header's counters: a changer takes the header's coins and pays the header's money.
+TEST_F(HomeRoad, PurchasesOpenOverTheMenuAndPayIntoTheHeader) {
+  Start();
+  for (const char* button : {"UI/Menu/Purchases", "UI/Header/AddMoney", "UI/Header/AddCoins"}) {
+    SCOPED_TRACE(button);
+    Click(button);
+    EXPECT_TRUE(Active("UI/Purchases"));
+    EXPECT_TRUE(Active("UI/Menu") && Active("UI/Header"));
+    Click("UI/Purchases/Close");
+    EXPECT_FALSE(Active("UI/Purchases"));
+    EXPECT_TRUE(Active("UI/Menu"));
+  }
+  EXPECT_EQ(e.Find("UI/Purchases/Changers/3"), nullptr) << "built once";
+  controller->Coins()->AddCounter(10);
+  Click("UI/Menu/Purchases");
+  Click("UI/Purchases/Changers/0/Claim");
+  EXPECT_EQ(controller->Coins()->CounterValue(), 0);
+  Seconds(3);
+  EXPECT_EQ(controller->Money()->CounterValue(), 10 * configs->moneyToCoin);
 }
 
 // The bloggers shop applies the saved skin while it builds; the profile card, constructed first,
@@ -133,6 +183,7 @@ TEST_F(HomeRoad, TimeOutOpensTheResultsBeforeTheMiniGamesReset) {
 
   controller->GameplayViews()->AddCounter(950);
   controller->GameplayLikes()->AddCounter(57);
+  Character()->UpSpeed();
   bool resultsOpenFirst = false;
   int likesAtTimeOut = -1;
   auto probe = Play()->onHide.Subscribe([&] {
@@ -143,6 +194,7 @@ TEST_F(HomeRoad, TimeOutOpensTheResultsBeforeTheMiniGamesReset) {
   ASSERT_TRUE(Active("UI/Results"));
   EXPECT_TRUE(resultsOpenFirst);
   EXPECT_FALSE(Active("UI/Play"));
+  EXPECT_EQ(Character()->Speed(), 1.0f) << "the stunt back at its normal speed";
   EXPECT_EQ(TextAt("UI/Results/Views/Value"), "950");
   EXPECT_EQ(TextAt("UI/Results/Likes/Value"), std::to_string(likesAtTimeOut));
   EXPECT_GE(likesAtTimeOut, 57);
@@ -188,7 +240,9 @@ TEST_F(HomeRoad, AbandoningPaysNothing) {
     Seconds(at);
     controller->GameplayViews()->AddCounter(500);
     controller->GameplayLikes()->AddCounter(20);
+    Character()->UpSpeed();
     Click("UI/Play/Close");
+    EXPECT_EQ(Character()->Speed(), 1.0f);
     EXPECT_FALSE(Active("UI/Play"));
     EXPECT_TRUE(Active("UI/Menu") && Active("UI/Header") && Active("UI/Corner/Credits"));
     EXPECT_EQ(controller->GameplayViews()->CounterValue(), 0);

@@ -39,10 +39,10 @@ std::string Pumps(int n) {
   return s;
 }
 
-// Presses on the four lane buttons in turn, one every 5 frames.
+// Presses on the four lane buttons in turn, one every 8 frames.
 std::string LaneTaps(int n) {
   std::string s;
-  for (int i = 0; i < n; ++i) s += "click UI/Play/Area/Rhythm/Lanes/" + std::to_string(i % 4) + "\nframes 3\n";
+  for (int i = 0; i < n; ++i) s += "click UI/Play/Area/Rhythm/Lanes/" + std::to_string(i % 4) + "\nframes 6\n";
   return s;
 }
 
@@ -120,7 +120,7 @@ TEST_F(StuntRun, PlayingTheGuitarEarnsMoneyAndLaneTapsOverTheMenuScoreNothing) {
   std::string overMenu;
   for (int x : {216, 432, 648, 864}) overMenu += "tap " + std::to_string(x) + " 440\nwait 0.1\n";
   overMenu += "click UI/Menu/Play\nwait 1.2\nexpect-text UI/Play/Area/Views/Value 0\n";
-  const CodeBase::Progress after = PlayTwice(prefs, Stunt("GuitarPlay", LaneTaps(300), overMenu));
+  const CodeBase::Progress after = PlayTwice(prefs, Stunt("GuitarPlay", LaneTaps(180), overMenu));
   EXPECT_GT(after.moneyCount, 0);
   EXPECT_GT(after.subscribersCount, 460);
 }

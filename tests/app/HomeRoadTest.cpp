@@ -73,6 +73,9 @@ class HomeRoadRun : public ::testing::Test {
 
 }  // namespace
 
+// Each test is its own run or pair of runs of the binary, so the runs spread over the parallel
+// test jobs.
+
 // What was still flying or counting up when the game quit is stored all the same.
 TEST_F(HomeRoadRun, AClaimStoresItsRewardEvenWhenTheGameQuitsAtOnce) {
   const CodeBase::Progress a = Run("A", Road("Claim"));
@@ -104,4 +107,27 @@ TEST_F(HomeRoadRun, TheSameRunTwiceGivesTheSamePictureAndRecord) {
   Run("A-again", Road("Claim"));
   EXPECT_EQ(StoredText("A-again"), StoredText("A"));
   EXPECT_EQ(Bytes(dir_ / "A-again" / "road.png"), Bytes(dir_ / "A" / "road.png"));
+}
+
+// From the menu to the purchases panel without advertisements: the rewarded money pays at once
+// and its cooldown starts, a changer the player cannot afford changes nothing, and the money is
+// stored.
+TEST_F(HomeRoadRun, ARewardedPurchasePaysAtOnceWithoutAdvertisements) {
+  const CodeBase::Progress p = Run("P",
+                                   "wait 1.5\n"
+                                   "click UI/Menu/Purchases\n"
+                                   "expect-active UI/Purchases true\n"
+                                   "click UI/Purchases/Rewarded/0/Claim\n"
+                                   "wait 0.1\n"
+                                   "expect-active UI/Purchases/Rewarded/0/Cooldown true\n"
+                                   "expect-text UI/Purchases/Rewarded/0/Cooldown/Timer/Text 02:00\n"
+                                   "click UI/Purchases/Changers/0/Claim\n"
+                                   "wait 3\n"
+                                   "expect-text UI/Header/Money/Value 500\n"
+                                   "click UI/Purchases/Close\n"
+                                   "expect-active UI/Purchases false\n"
+                                   "expect-active UI/Menu true\n"
+                                   "quit\n");
+  EXPECT_EQ(p.moneyCount, 500);
+  EXPECT_EQ(p.coinsCount, 0);
 }

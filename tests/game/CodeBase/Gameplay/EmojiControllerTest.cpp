@@ -101,11 +101,12 @@ TEST_F(EmojiTest, ExpressionsRampBesideABlink) {
   ExpectWeights(blink, kBlinkAfterStart);
 
   // Each expression drives its own shape.
-  for (auto [stay, shape] : {std::pair{&EmojiController::StaySad, FaceMesh::kSad}, {&EmojiController::StayAngry, FaceMesh::kAngry}}) {
-    (controller->*stay)();
-    EXPECT_NEAR(faceA->GetBlendShapeWeight(shape), kUp1, 0.01);
-    ExpectWeights(Track(*faceA, shape, 5), kBlinkAfterStart);
-  }
+  controller->StaySad();
+  EXPECT_NEAR(faceA->GetBlendShapeWeight(FaceMesh::kSad), kUp1, 0.01);
+  ExpectWeights(Track(*faceA, FaceMesh::kSad, 5), kBlinkAfterStart);
+  controller->StayAngry();
+  EXPECT_NEAR(faceA->GetBlendShapeWeight(FaceMesh::kAngry), kUp1, 0.01);
+  ExpectWeights(Track(*faceA, FaceMesh::kAngry, 5), kBlinkAfterStart);
 }
 
 // With ramps of 2 s and 1.5 s between blinks, each blink stops the one before and starts from 0,

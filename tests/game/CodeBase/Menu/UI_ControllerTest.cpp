@@ -11,7 +11,11 @@
 #include "CodeBase/Infrastructure/DataExtentionsJson.h"
 #include "CodeBase/Infrastructure/GameData.h"
 #include "CodeBase/Infrastructure/GlobalConfigs.h"
+#include "CodeBase/Gameplay/EmojiController.h"
 #include "CodeBase/Gameplay/PlayerAnimator.h"
+#include "CodeBase/QTE/BaseScoringSlider.h"
+#include "engine/render/FaceMesh.h"
+#include "engine/render/ParticleEffect.h"
 #include "CodeBase/Menu/GameplayView.h"
 #include "CodeBase/Menu/WinnerView.h"
 #include "Scenes/SceneNames.h"
@@ -130,6 +134,41 @@ TEST_F(HomeRoad, AStartFromTheChallengesPanelLeavesOnlyThePlayPanel) {
     EXPECT_FALSE(Active(hidden)) << hidden;
   Seconds(2.3);
   EXPECT_TRUE(Active("UI/Play/Timer"));
+}
+
+// The spaghetti break's outcomes dress the stunt: a success breaks the spaghetti, bursts green,
+// speeds the character up and makes the worn face happy; a failure puts the spaghetti back, bursts
+// red, resets the speed and makes the face sad.
+TEST_F(HomeRoad, TheSpaghettiBreakDressesItsOutcomes) {
+  Start();
+  auto* slider = e.Find("UI/Play/Area/Spaghetti")->GetComponent<BaseScoringSlider>();
+  ASSERT_NE(slider, nullptr);
+  ASSERT_EQ(Play()->GetSliderByIndex(0), slider) << "the play panel feeds the set's mini-game";
+  const char* prop = "World/Props/SpaghettiBreak/Spaghetti";
+  auto* face = e.Find("World/Character/Skins/0/Body/Head/Face")->GetComponent<engine::FaceMesh>();
+  ASSERT_NE(face, nullptr);
+  auto burst = [&](const char* name) {
+    return e.Find((std::string("World/Props/SpaghettiBreak/Effects/") + name).c_str())
+        ->GetComponent<engine::ParticleEffect>();
+  };
+  ASSERT_TRUE(Active("World/Props/SpaghettiBreak/Effects/Success") && Active("World/Props/SpaghettiBreak/Effects/Fail"));
+
+  slider->onSuccess.Raise();
+  e.Step(kDt);
+  EXPECT_FALSE(Active((std::string(prop) + "/Whole").c_str()));
+  EXPECT_TRUE(Active((std::string(prop) + "/Pieces/0").c_str()));
+  EXPECT_TRUE(burst("Success")->IsPlaying());
+  EXPECT_NEAR(Character()->Speed(), 1.1f, 1e-6);
+  EXPECT_GT(face->GetBlendShapeWeight(EmojiController::_happyBlendShape), 0.0f);
+  Seconds(1);
+
+  slider->onFail.Raise();
+  e.Step(kDt);
+  EXPECT_TRUE(Active((std::string(prop) + "/Whole").c_str()));
+  EXPECT_FALSE(Active((std::string(prop) + "/Pieces/0").c_str()));
+  EXPECT_TRUE(burst("Fail")->IsPlaying());
+  EXPECT_EQ(Character()->Speed(), 1.0f);
+  EXPECT_GT(face->GetBlendShapeWeight(EmojiController::_sadBlendShape), 0.0f);
 }
 
 // The purchases panel opens over the menu from the menu and from both add buttons, built once

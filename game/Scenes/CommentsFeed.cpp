@@ -16,7 +16,8 @@ namespace Scenes {
 namespace {
 using engine::ui::RectTransform;
 
-constexpr float kFeedLeft = 48, kFeedTop = 1480, kFeedWidth = 640;
+// Between the two booster strips down the screen's sides, so no badge or offer hides a row.
+constexpr float kFeedLeft = 222, kFeedTop = 1480, kFeedWidth = 620;
 constexpr float kRowHeight = 120, kRowSpacing = 16;
 constexpr float kAvatar = 88;
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(HomeRoadRun, TheSameRunTwiceGivesTheSamePictureAndRecord) {
 
 // From the menu to the purchases panel without advertisements: the rewarded money pays at once
 // and its cooldown starts, a changer the player cannot afford changes nothing, and the money is
-// stored.
+// stored. The cooldowns are not: the next start of the game offers the reward again.
 TEST_F(HomeRoadRun, ARewardedPurchasePaysAtOnceWithoutAdvertisements) {
   const CodeBase::Progress p = Run("P",
                                    "wait 1.5\n"
@@ -130,4 +130,33 @@ TEST_F(HomeRoadRun, ARewardedPurchasePaysAtOnceWithoutAdvertisements) {
                                    "quit\n");
   EXPECT_EQ(p.moneyCount, 500);
   EXPECT_EQ(p.coinsCount, 0);
+
+  Run("P",  // the same data folder
+      "wait 1.5\n"
+      "expect-text UI/Header/Money/Value 500\n"
+      "click UI/Menu/Purchases\n"
+      "expect-active UI/Purchases/Rewarded/0/Cooldown false\n"
+      "expect-active UI/Purchases/Rewarded/0/Claim true\n"
+      "quit\n");
+}
+
+// The booster giver offers in the menu on its schedule, and the offer panel answers both buttons:
+// a refusal drops the offer, a claim (at once without advertisements) starts the timed booster
+// drawn with this seed.
+TEST_F(HomeRoadRun, BoosterOffersComeOnScheduleAndThePanelAnswersBothButtons) {
+  Run("O",
+      "wait 11\n"
+      "expect-active UI/Boosters/Offers/0 true\n"
+      "click UI/Boosters/Offers/0\n"
+      "expect-active UI/BoosterOffer true\n"
+      "click UI/BoosterOffer/Refuse\n"
+      "expect-active UI/BoosterOffer false\n"
+      "wait 30\n"
+      "expect-active UI/Boosters/Offers/0 true\n"
+      "click UI/Boosters/Offers/0\n"
+      "click UI/BoosterOffer/Claim\n"
+      "expect-active UI/BoosterOffer false\n"
+      "wait 0.1\n"
+      "expect-active UI/Boosters/Active/0 true\n"
+      "quit\n");
 }

@@ -1,5 +1,7 @@
 // One frame of the widget gallery drawn by SDL's software renderer into an off-screen surface
-// of the default window size: the engine frame, the draw list and its rendering.
+// of the default window size: the engine frame, the draw list and its rendering; also with the
+// shared opening of consecutive frames kept (as the game's window does), and the engine frame
+// with its draw list alone.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -17,7 +19,10 @@
 
 namespace {
 
+// state.range(0): 0 draws every frame from scratch, 1 keeps shared openings, 2 builds the draw
+// list without rasterising it.
 void BM_GalleryFrameSoftware(benchmark::State& state) {
+  const auto mode = state.range(0);
   SDL_Init(0);
   TTF_Init();
   IMG_Init(IMG_INIT_PNG);
@@ -31,10 +36,11 @@ void BM_GalleryFrameSoftware(benchmark::State& state) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     platform::SpriteCache sprites(renderer);
     platform::TextCache text(renderer, platform::TextCache::DefaultFontDir());
-    platform::DrawListRenderer drawer(renderer, sprites, text);
+    platform::DrawListRenderer drawer(renderer, sprites, text, mode == 1 ? target->format->format : 0);
     engine::DrawList list;
     eng.SetRenderer([&] {
       engine::ui::BuildDrawList(eng, {540, 960}, list);
+      if (mode == 2) return;
       drawer.Render(list);
       SDL_RenderPresent(renderer);
     });
@@ -51,7 +57,7 @@ void BM_GalleryFrameSoftware(benchmark::State& state) {
   SDL_Quit();
 }
 
-BENCHMARK(BM_GalleryFrameSoftware)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GalleryFrameSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

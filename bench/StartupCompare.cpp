@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
     const Sample shortRun = runs.Game("wait 2\n");
     const Sample menu = runs.Game("wait 62\n");
     m["menu 60 s"].push_back(menu.wall - shortRun.wall);
-    // Rasterising every frame of twelve seconds (720 frames) in the software renderer.
+    // Drawing every frame of twelve seconds (720 frames) as a window does: the draw list, which
+    // frames nobody looks at do not build, and the software renderer's pixels.
     const Sample undrawn = runs.Game("wait 12\n");
     const Sample drawn = runs.Game("wait 12\n", {}, {"BLOGGER_DRAW_EVERY_FRAME=1"});
     m["frame raster"].push_back((drawn.wall - undrawn.wall) / 720);
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
   std::printf("\n| measure | game |\n|---|---|\n");
   std::printf("| headless, 60 s fixed-step in the menu beyond the start | %.1f ms (%.0f× real time) |\n",
               med("menu 60 s") * 1e3, 60.0 / std::max(med("menu 60 s"), 1e-6));
-  std::printf("| software rasterising of one frame of the menu | %.3f ms |\n", med("frame raster") * 1e3);
+  std::printf("| drawing one frame of the menu (draw list, software rasteriser) | %.3f ms |\n", med("frame raster") * 1e3);
   std::printf("| headless --real-time in the menu | %.1f %% of a core |\n", med("real-time core") * 100);
   return 0;
 }

@@ -132,7 +132,14 @@ bool Desktop::Open(std::string& error) {
     return false;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) engine::Log::Debug(std::string("Renderer ") + info.name);
+  std::uint32_t keptFormat = 0;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    engine::Log::Debug(std::string("Renderer ") + info.name);
+    // The software renderer draws into the window's surface: what a frame shares with the one
+    // before is kept in that surface's format.
+    if ((info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE))
+      if (const SDL_Surface* surface = SDL_GetWindowSurface(window_)) keptFormat = surface->format->format;
+  }
   // Nobody sees a headless frame: only the first one (which proves the renderer works) and the
   // ones a screenshot reads are rasterised, unless every frame is asked for.
   const char* every = std::getenv("BLOGGER_DRAW_EVERY_FRAME");
@@ -141,7 +148,7 @@ bool Desktop::Open(std::string& error) {
   text_ = std::make_unique<TextCache>(renderer_, TextCache::DefaultFontDir());
   if (!text_->Check(error)) return false;
   sprites_ = std::make_unique<SpriteCache>(renderer_);
-  drawer_ = std::make_unique<DrawListRenderer>(renderer_, *sprites_, *text_);
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_, *sprites_, *text_, keptFormat);
   return true;
 }
 
@@ -200,10 +207,17 @@ engine::Vec2 Desktop::WindowSize() const {
 }
 
 void Desktop::Render() {
-  // The list is built every frame either way: a frame drawn later from it is the frame as it was.
-  engine::ui::BuildDrawList(*engine_, WindowSize(), list_);
   hasFrame_ = true;
-  if (!rasteriseAll_ && presented_ > 0) return;
+  if (!rasteriseAll_ && presented_ > 0) {
+    // Building the list only reads the game, and nothing runs between this last phase of the
+    // frame and a screenshot before the next frame, so the list is built when a screenshot
+    // asks for it and is this frame's. The screen size is set as building it would.
+    engine::ui::Screen::SetSize(WindowSize());
+    listStale_ = true;
+    return;
+  }
+  engine::ui::BuildDrawList(*engine_, WindowSize(), list_);
+  listStale_ = false;
   drawer_->Render(list_);
   SDL_RenderPresent(renderer_);
   if (++presented_ == 1) engine::Log::Debug("First frame presented");
@@ -296,7 +310,11 @@ bool Desktop::Screenshot(const std::string& file, std::string& error) {
     return false;
   }
   // The presented buffer is gone (headless, the frame may never have been rasterised); drawing
-  // the last list gives that frame's pixels.
+  // the last frame's list gives that frame's pixels.
+  if (listStale_) {
+    engine::ui::BuildDrawList(*engine_, WindowSize(), list_);
+    listStale_ = false;
+  }
   drawer_->Render(list_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

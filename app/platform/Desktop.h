@@ -83,6 +83,7 @@ class Desktop final : public ScriptHost {
   int nextFinger_ = 1;
   bool quit_ = false;
   bool hasFrame_ = false;
+  bool listStale_ = false;  // list_ is an older frame's: build it before drawing it
   bool rasteriseAll_ = true;
   FramePacer pacer_{1.0 / 60.0};
   std::uint64_t presented_ = 0;

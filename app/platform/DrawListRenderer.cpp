@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "engine/Math.h"
@@ -32,15 +33,101 @@ std::pair<int, int> Span(float lo, float hi, int limit) {
   return {edge(lo), edge(hi)};
 }
 
+bool SameVertex(const engine::DrawVertex& a, const engine::DrawVertex& b) {
+  return a.position == b.position && a.color == b.color && a.uv == b.uv;
+}
+
+bool SameCommand(const engine::DrawCommand& a, const engine::DrawCommand& b) {
+  return a.kind == b.kind && a.sprite == b.sprite && a.indices == b.indices && a.text == b.text &&
+         a.fontSize == b.fontSize && a.bold == b.bold && a.wrap == b.wrap && a.align == b.align && a.color == b.color &&
+         a.boxMin == b.boxMin && a.boxMax == b.boxMax && a.rotation == b.rotation &&
+         std::equal(a.vertices.begin(), a.vertices.end(), b.vertices.begin(), b.vertices.end(), SameVertex);
+}
+
+bool SameBackground(const engine::DrawList& a, const engine::DrawList& b) {
+  return a.windowSize == b.windowSize && a.canvasMin == b.canvasMin && a.canvasMax == b.canvasMax &&
+         a.clearColor == b.clearColor && a.letterboxColor == b.letterboxColor;
+}
+
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text)
-    : renderer_(renderer), sprites_(sprites), text_(text) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text, std::uint32_t keptFormat)
+    : renderer_(renderer), sprites_(sprites), text_(text), keptFormat_(keptFormat) {}
+
+DrawListRenderer::~DrawListRenderer() {
+  if (kept_) SDL_DestroyTexture(kept_);
+}
 
 void DrawListRenderer::Render(const engine::DrawList& list) {
-  const float h = list.windowSize.y;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  std::size_t from = 0;
+  keptCount_ = 0;
+  if (keptFormat_ != 0 && SDL_GetRenderTarget(renderer_) == nullptr && KeepOpening(list, w, h)) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);  // same size and format, unblended: a copy
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clips_ = keptClips_;
+    ApplyClip();
+    from = keptCount_;
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clips_.clear();
+    DrawBackground(list);
+  }
+  DrawCommands(list, from, list.commands.size());
   SDL_RenderSetClipRect(renderer_, nullptr);
-  clips_.clear();
+  text_.EndFrame();
+}
+
+bool DrawListRenderer::KeepOpening(const engine::DrawList& list, int w, int h) {
+  if (!kept_ || keptW_ != w || keptH_ != h) {
+    if (kept_) SDL_DestroyTexture(kept_);
+    haveLast_ = false;
+    kept_ = SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!kept_) {
+      keptFormat_ = 0;  // draw every frame from scratch from now on
+      return false;
+    }
+    keptW_ = w, keptH_ = h;
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+  }
+  // How many opening commands this frame repeats from the last one.
+  const bool sameBackground = haveLast_ && SameBackground(list, last_);
+  std::size_t shared = 0;
+  if (sameBackground) {
+    const std::size_t n = std::min(list.commands.size(), last_.commands.size());
+    while (shared < n && SameCommand(list.commands[shared], last_.commands[shared])) ++shared;
+  }
+  // The kept pixels are last_'s background and first keptLength_ commands: a frame that departs
+  // from them earlier starts them anew; one that repeats more extends them.
+  const bool restart = !sameBackground || shared < keptLength_;
+  if (restart || shared > keptLength_) {
+    SDL_SetRenderTarget(renderer_, kept_);
+    if (restart) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      clips_.clear();
+      DrawBackground(list);
+      keptLength_ = 0;
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      clips_ = keptClips_;
+      ApplyClip();
+    }
+    DrawCommands(list, keptLength_, shared);
+    keptLength_ = shared;
+    keptClips_ = clips_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
+  last_ = list;
+  haveLast_ = true;
+  keptCount_ = keptLength_;
+  return true;
+}
+
+void DrawListRenderer::DrawBackground(const engine::DrawList& list) {
+  const float h = list.windowSize.y;
   // Every pixel is written once: the letterbox bars around the canvas, then the canvas.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   int w = 0, wh = 0;
@@ -67,7 +154,12 @@ void DrawListRenderer::Render(const engine::DrawList& list) {
     SDL_RenderFillRect(renderer_, &canvas);
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const engine::DrawCommand& cmd : list.commands) {
+}
+
+void DrawListRenderer::DrawCommands(const engine::DrawList& list, std::size_t from, std::size_t to) {
+  const float h = list.windowSize.y;
+  for (std::size_t i = from; i < to; ++i) {
+    const engine::DrawCommand& cmd = list.commands[i];
     switch (cmd.kind) {
       // SDL treats an empty clip rectangle as no clipping, so an empty clip skips drawing here.
       case engine::DrawCommand::Kind::Geometry:
@@ -80,8 +172,6 @@ void DrawListRenderer::Render(const engine::DrawList& list) {
       case engine::DrawCommand::Kind::ClipPop: PopClip(); break;
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  text_.EndFrame();
 }
 
 bool DrawListRenderer::FillOpaqueRect(const engine::DrawCommand& cmd, float height) {
@@ -177,6 +267,10 @@ void DrawListRenderer::PushClip(const engine::DrawCommand& cmd, float height) {
 
 void DrawListRenderer::PopClip() {
   if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void DrawListRenderer::ApplyClip() {
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
   } else {

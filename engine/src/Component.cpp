@@ -5,11 +5,13 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/TransformReadScope.h"
 
 namespace engine {
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
+  TransformReadScope::Changed();  // a layout group or a canvas switched on or off
   enabled_ = enabled;
   if (IsDestroyed() || !owner_ || !awoken_ || !owner_->ActiveInHierarchy()) return;
   Engine& e = Engine::Current("Component::SetEnabled");

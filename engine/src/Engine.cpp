@@ -177,6 +177,7 @@ void Engine::DestroySubtree(GameObject& root) {
       }
       c.bag_.Clear();
       c.MarkDestroyed();
+      o->found_.clear();  // the next hook must not find it
     }
   }
 }

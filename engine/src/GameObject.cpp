@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/TransformReadScope.h"
 
 namespace engine {
 
@@ -33,11 +34,32 @@ Affine LocalMatrix(const GameObject& o) {
   return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y};
 }
 
-Affine WorldMatrix(const GameObject& o) {
+// Folded from the object up to its root, in that order, so the rounding is the same wherever
+// the matrix is asked for.
+Affine ResolveWorldMatrix(const GameObject& o) {
   Affine m = LocalMatrix(o);
   for (const GameObject* p = o.TransformParent(); p; p = p->TransformParent()) m = LocalMatrix(*p).Then(m);
   return m;
 }
+}  // namespace
+
+// Inside a transform read scope each object's matrix is resolved once.
+struct WorldMatrixMemo {
+  static Affine Get(const GameObject& o) {
+    float* w = o.world_;
+    const std::uint64_t stamp = TransformReadScope::Stamp();
+    if (stamp != 0 && o.worldStamp_ == stamp) return {w[0], w[1], w[2], w[3], w[4], w[5]};
+    const Affine m = ResolveWorldMatrix(o);
+    if (stamp != 0 && TransformReadScope::Stamp() == stamp) {  // resolving changed nothing
+      o.worldStamp_ = stamp;
+      w[0] = m.a, w[1] = m.b, w[2] = m.c, w[3] = m.d, w[4] = m.tx, w[5] = m.ty;
+    }
+    return m;
+  }
+};
+
+namespace {
+Affine WorldMatrix(const GameObject& o) { return WorldMatrixMemo::Get(o); }
 }  // namespace
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
@@ -45,6 +67,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() {
   // Children first, then components, so nothing outlives what it hangs from.
   children_.clear();
+  found_.clear();
   components_.clear();
 }
 
@@ -68,6 +91,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || IsDestroyed()) return;
+  TransformReadScope::Changed();  // layout groups place only active children
   bool was = ActiveInHierarchy();
   activeSelf_ = active;
   bool now = ActiveInHierarchy();
@@ -96,6 +120,7 @@ void GameObject::SetParent(GameObject* parent) {
     return;
   }
   Engine& e = Engine::Current("GameObject::SetParent");
+  TransformReadScope::Changed();
   bool was = ActiveInHierarchy();
   std::unique_ptr<GameObject> self;
   if (parent_) {
@@ -125,6 +150,7 @@ int GameObject::SiblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
   if (!parent_) return;
+  TransformReadScope::Changed();
   auto& sib = parent_->children_;
   auto it = std::find_if(sib.begin(), sib.end(), [&](auto& c) { return c.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
@@ -147,6 +173,8 @@ GameObject* GameObject::Find(std::string_view path) const {
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  TransformReadScope::Changed();
+  found_.clear();
   Component& ref = *c;
   c->owner_ = this;
   components_.push_back(std::move(c));
@@ -167,6 +195,7 @@ const GameObject* GameObject::TransformParent() const {
 Vec3 GameObject::LocalPosition() const { return positionHook_ ? positionHook_->ResolveLocalPosition() : localPosition_; }
 
 void GameObject::SetLocalPosition(Vec3 p) {
+  TransformReadScope::Changed();
   if (positionHook_) positionHook_->AssignLocalPosition(p);
   else localPosition_ = p;
 }
@@ -185,6 +214,26 @@ void GameObject::SetPosition(Vec3 world) {
   SetLocalPosition({local.x, local.y, world.z - parentZ});
 }
 
+void GameObject::SetLocalRotation(float degrees) {
+  TransformReadScope::Changed();
+  localRotation_ = degrees;
+}
+
+void GameObject::SetLocalScale(Vec3 s) {
+  TransformReadScope::Changed();
+  localScale_ = s;
+}
+
+void GameObject::SetRawLocalPosition(Vec3 p) {
+  TransformReadScope::Changed();
+  localPosition_ = p;
+}
+
+void GameObject::SetLocalPositionHook(LocalPositionHook* hook) {
+  TransformReadScope::Changed();
+  positionHook_ = hook;
+}
+
 float GameObject::Rotation() const {
   float r = 0;
   for (const GameObject* o = this; o; o = o->TransformParent()) r += o->localRotation_;
@@ -193,7 +242,7 @@ float GameObject::Rotation() const {
 
 void GameObject::SetRotation(float worldDegrees) {
   const GameObject* parent = TransformParent();
-  localRotation_ = worldDegrees - (parent ? parent->Rotation() : 0.0f);
+  SetLocalRotation(worldDegrees - (parent ? parent->Rotation() : 0.0f));
 }
 
 Vec2 GameObject::LossyScale() const {

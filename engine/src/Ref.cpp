@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/TransformReadScope.h"
+
 namespace engine {
 
 namespace {
@@ -41,6 +43,7 @@ Object::~Object() {
 
 void Object::MarkDestroyed() {
   if (destroyed_) return;
+  TransformReadScope::Changed();
   destroyed_ = true;
   Reg().slots[slot_].generation++;
 }

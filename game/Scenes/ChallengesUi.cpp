@@ -8,6 +8,7 @@
 #include "CodeBase/QTE/Configs/VerticalSliderConfig.h"
 #include "CodeBase/QTE/VerticalSliderScoringZone.h"
 #include "Scenes/StuntProps.h"
+#include "Scenes/PointerTrack.h"
 #include "Scenes/UiKit.h"
 #include "engine/localisation/LocalizedText.h"
 #include "engine/ui/Button.h"
@@ -126,24 +127,9 @@ void AddSpaghettiSet(CodeBase::ChallengeActivator& activator, RectTransform& pla
     zone.config = config;
   else
     check.Missing(root.Owner(), "config", "no Scoring/VerticalSliderConfig asset; the slider scores nothing");
-  RectTransform& track = RectTransform::Create("Slider", root);
-  track.Stretch();
-  Kit::Fill(track, Color::FromHex("#E6E1DA"), "pill", true).raycastTarget = false;
-  RectTransform& handleArea = RectTransform::Create("HandleArea", track);
-  handleArea.Stretch();
-  RectTransform& handle = RectTransform::Create("Handle", handleArea);
-  handle.SetAnchors({0, 0}, {1, 0});
-  handle.SetSizeDelta({24, 40});
-  Kit::Picture(handle, "pill", Kit::Ink(), true);
-  auto& slider = track.Owner().AddComponent<engine::ui::Slider>();
-  slider.SetDirection(engine::ui::SliderDirection::BottomToTop);
-  slider.handleRect = &handle;
-  slider.interactable = false;
-  zone.slider = &slider;
-  RectTransform& container = RectTransform::Create("Zone", root);
-  container.Stretch();
-  RectTransform& band = RectTransform::Create("Band", container);
-  zone.zoneImage = &Kit::Picture(band, nullptr, Color{0.176f, 0.745f, 0.424f, 0.6f});
+  const PointerTrack track = BuildPointerTrack(root);
+  zone.slider = track.pointer;
+  zone.zoneImage = track.band;
   root.Owner().SetActive(false);  // the activator shows the active challenge's mini-game
 
   CodeBase::ChallengeObjects& set =

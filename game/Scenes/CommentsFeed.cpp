@@ -16,8 +16,9 @@ namespace Scenes {
 namespace {
 using engine::ui::RectTransform;
 
-// Between the two booster strips down the screen's sides, so no badge or offer hides a row.
-constexpr float kFeedLeft = 222, kFeedTop = 1480, kFeedWidth = 620;
+// Between the two booster strips down the screen's sides and below the challenge timer, so no
+// badge, offer or countdown hides a row.
+constexpr float kFeedLeft = 222, kFeedTop = 1420, kFeedWidth = 620;
 constexpr float kRowHeight = 120, kRowSpacing = 16;
 constexpr float kAvatar = 88;
 }  // namespace

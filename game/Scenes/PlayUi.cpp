@@ -74,11 +74,12 @@ PlayPanel BuildPlayPanel(RectTransform& ui) {
   tapImage.color = {1, 1, 1, 0};
   panel._tapButton = &tap.Owner().AddComponent<CodeBase::UI_Pointer>();
 
-  // The displays along the top, where the header is during the rest of the game.
-  RectTransform& bar = Kit::Box("Bar", area, {48, 1872}, {984, 150});
+  // The displays and the likes progress on one card along the top, where the header and the
+  // profile card are during the rest of the game; the card covers both.
+  RectTransform& bar = Kit::Box("Bar", area, {48, 1872}, {984, 272});
   Kit::Card(bar).raycastTarget = false;
   CodeBase::CounterView& views = Display(area, "Views", CodeBase::PriceType::Views, Kit::Views(), {80, 1852}, 420);
-  CodeBase::CounterView& likes = Display(area, "Likes", CodeBase::PriceType::Likes, Kit::Likes(), {540, 1852}, 420);
+  CodeBase::CounterView& likes = Display(area, "Likes", CodeBase::PriceType::Likes, Kit::Likes(), {540, 1852}, 360);
   panel._viewsCounter = &views;
   panel._likesCounter = &likes;
 
@@ -120,7 +121,8 @@ PlayPanel BuildPlayPanel(RectTransform& ui) {
   timer._timerText = &ValueText(text, Kit::kTitle, Kit::Ink(), engine::TextAlign::MiddleCenter);
   timerRect.Owner().SetActive(false);
 
-  panel._hideButton = &Kit::CloseButton(panelRect, {1032, 1690});
+  // In the card's corner, clear of the booster offers down the right side.
+  panel._hideButton = &Kit::CloseButton(panelRect, {1032, 1872});
   panelRect.Owner().SetActive(false);
   return {&panel, &timer, &area};
 }

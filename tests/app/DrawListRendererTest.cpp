@@ -207,3 +207,65 @@ TEST_F(DrawListRendererTest, OpaqueRectanglesAreFills) {
   EXPECT_GT(c.a, 0);
   EXPECT_LT(c.r, 200);
 }
+
+// A renderer that keeps the opening a frame shares with the one before gives, frame after
+// frame, the pixels of drawing each frame from scratch: through repeats, a change late and
+// early in the list, a clip open across the kept part, a shorter list and a new background.
+TEST_F(DrawListRendererTest, KeptOpeningsGiveThePixelsOfDrawingFromScratch) {
+  std::string error;
+  ASSERT_TRUE(text_->Check(error)) << error;
+  platform::DrawListRenderer keeping(renderer_, *sprites_, *text_, surface_->format->format);
+  DrawCommand label;
+  label.kind = DrawCommand::Kind::Text;
+  label.text = "12:05";
+  label.fontSize = 14;
+  label.color = {1, 1, 1, 0.8f};
+  label.boxMin = {72, 40};
+  label.boxMax = {128, 60};
+  const std::vector<DrawCommand> opening = {
+      Clip(DrawCommand::Kind::ClipPush, {72, 0}, {128, 100}),
+      Quad({60, 10}, {110.5f, 70.25f}, {1, 0, 0, 0.5f}),  // translucent, half outside the canvas
+      Clip(DrawCommand::Kind::ClipPush, {80, 20}, {120, 80}),
+      Quad({75, 15}, {125, 85}, {0, 1, 0, 0.5f}),
+  };
+  auto frame = [&](std::vector<DrawCommand> tail) {
+    std::vector<DrawCommand> all = opening;
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+  };
+  const DrawCommand pop = Clip(DrawCommand::Kind::ClipPop);
+  struct Case {
+    const char* name;
+    std::vector<DrawCommand> commands;
+    Color clear;
+    std::size_t kept;  // opening commands taken from the kept pixels
+  };
+  DrawCommand later = label;
+  later.text = "12:06";
+  DrawCommand movedFirst = opening[1];
+  movedFirst.vertices[0].position.x += 1;
+  std::vector<DrawCommand> early = frame({label, pop, pop});
+  early[1] = movedFirst;
+  const Case cases[] = {
+      {"first frame", frame({label, pop, Quad({90, 0}, {128, 30}, {0, 0, 1, 0.5f}), pop}), {0, 0, 1, 1}, 0},
+      {"the same again", frame({label, pop, Quad({90, 0}, {128, 30}, {0, 0, 1, 0.5f}), pop}), {0, 0, 1, 1}, 8},
+      {"the label changes inside an open clip", frame({later, pop, Quad({90, 0}, {128, 30}, {0, 0, 1, 0.5f}), pop}), {0, 0, 1, 1}, 4},
+      {"and stays", frame({later, pop, Quad({90, 0}, {128, 30}, {0, 0, 1, 0.5f}), pop}), {0, 0, 1, 1}, 8},
+      {"the last quad moves", frame({later, pop, Quad({91, 0}, {128, 31}, {0, 0, 1, 0.5f}), pop}), {0, 0, 1, 1}, 6},
+      {"a shorter list", frame({later, pop}), {0, 0, 1, 1}, 6},
+      {"the first quad moves", early, {0, 0, 1, 1}, 1},
+      {"a new background", early, {0.5f, 0.5f, 0, 1}, 0},
+      {"nothing but the background", {}, {0.5f, 0.5f, 0, 1}, 0},
+  };
+  for (const Case& c : cases) {
+    list_.commands = c.commands;
+    list_.clearColor = c.clear;
+    drawer_->Render(list_);
+    SDL_RenderFlush(renderer_);
+    const std::vector<Uint32> fresh = Pixels(surface_);
+    keeping.Render(list_);
+    SDL_RenderFlush(renderer_);
+    EXPECT_TRUE(Pixels(surface_) == fresh) << c.name;
+    EXPECT_EQ(keeping.KeptCommands(), c.kept) << c.name;
+  }
+}

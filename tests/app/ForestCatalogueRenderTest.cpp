@@ -18,6 +18,7 @@
 #include "CodeBase/Infrastructure/Bootstrap.h"
 #include "CodeBase/Infrastructure/GameData.h"
 #include "CodeBase/Infrastructure/SceneLoader.h"
+#include "CodeBase/Menu/Forest_Ui_Controller.h"
 #include "PixelProbe.h"
 #include "Scenes/SceneNames.h"
 #include "engine/Engine.h"
@@ -74,8 +75,8 @@ class ForestCatalogueRender : public ::testing::Test {
     return {(corners[0].x + corners[2].x), (corners[0].y + corners[2].y)};
   }
 
-  // From the start-up scene to the forest; the catalogue constructed and shown by hand as its
-  // controller does, with the first Simple fish caught.
+  // From the start-up scene to the forest; the first Simple fish announced as caught, and the
+  // catalogue shown.
   Frames Run() {
     Frames out;
     platform::SpriteCache sprites(renderer_);
@@ -99,9 +100,7 @@ class ForestCatalogueRender : public ::testing::Test {
 
     auto* view = e.Find("UI/Catalogue")->GetComponent<CodeBase::FishingView>();
     const CodeBase::FishData* caught = view->_fishDatabase.front().fishes.front();
-    CodeBase::Bootstrap::Instance()->SaveLoadServive()->Progress()->caughtFish = {caught->guid};
-    engine::Event<const std::string&> onFish;
-    view->Construct(onFish);
+    e.Find("SceneController")->GetComponent<CodeBase::Forest_Ui_Controller>()->onFish.Raise(caught->guid);
     view->Show();
     e.Step(1.0 / 60);
     out.catalogue = Render(e, drawer, "forest-catalogue.png");

@@ -1,5 +1,6 @@
-// The game run headless: frames nobody looks at are not rasterised, yet a screenshot shows its
-// frame as a run that draws every frame does; in real time it keeps to sixty frames a second.
+// The game run headless: frames nobody looks at are neither listed nor rasterised, yet a
+// screenshot shows its frame as a run that draws every frame does; in real time it keeps to
+// sixty frames a second.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -10,6 +10,7 @@
 
 #include "CodeBase/Infrastructure/DataExtentionsJson.h"
 #include "CodeBase/Progress/Progress.h"
+#include "StoredProgress.h"
 #include "Subprocess.h"
 #include "TempDir.h"
 #include "engine/persist/JsonValue.h"
@@ -56,16 +57,8 @@ class HomeRoadRun : public ::testing::Test {
     EXPECT_EQ(r.exitCode, 0) << name << ":\n" << r.err;
     return Stored(name);
   }
-  std::string StoredText(const std::string& name) const {
-    auto doc = engine::ParseJson(testsupport::ReadFileText(dir_ / name / "D" / "prefs.json"));
-    if (!doc || !doc->IsObject() || !doc->Find("progress")) return "";
-    return doc->Find("progress")->Text();
-  }
-  CodeBase::Progress Stored(const std::string& name) const {
-    auto record = CodeBase::DataExtentions::ToDeserialized<CodeBase::Progress>(StoredText(name));
-    EXPECT_TRUE(record.has_value()) << name;
-    return record.value_or(CodeBase::Progress{});
-  }
+  std::string StoredText(const std::string& name) const { return testsupport::StoredProgressText(dir_ / name / "D"); }
+  CodeBase::Progress Stored(const std::string& name) const { return testsupport::StoredProgress(dir_ / name / "D"); }
   std::string Bytes(const fs::path& file) const { return testsupport::ReadFileText(file); }
 
   fs::path dir_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "TraceComponent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -261,4 +263,38 @@ TEST(LifecycleTest, ObjectsDestroyedMidRaiseByTheirOwnHandlerAreSkippedAndUnsubs
   e.Step(0.1);
   ev.Raise();
   EXPECT_EQ(log.size(), 2u);
+}
+
+TEST(LifecycleTest, ComponentLookupsFollowAddsAndDestroysAlsoInsideDestroyHooks) {
+  class Probe : public Component {
+   public:
+    std::function<void()> onDestroy;
+    void OnDestroy() override {
+      if (onDestroy) onDestroy();
+    }
+  };
+  class Other : public Component {};
+  Engine e;
+  auto& go = GameObject::Create("go");
+  EXPECT_EQ(go.GetComponent<Other>(), nullptr);
+  auto& first = go.AddComponent<Probe>();
+  EXPECT_EQ(go.GetComponent<Other>(), nullptr) << "asked again after an unrelated add";
+  auto& other = go.AddComponent<Other>();
+  EXPECT_EQ(go.GetComponent<Other>(), &other);
+  EXPECT_EQ(go.GetComponent<Component>(), &first) << "the first match in order";
+  auto& second = go.AddComponent<Probe>();
+  EXPECT_EQ(go.GetComponent<Probe>(), &first);
+  // Destroying runs each hook with the components before it already gone.
+  std::vector<Component*> seen;
+  second.onDestroy = [&] {
+    seen.push_back(go.GetComponent<Probe>());
+    seen.push_back(go.GetComponent<Other>());
+  };
+  first.onDestroy = [&] { seen.push_back(go.GetComponent<Probe>()); };
+  go.GetComponent<Probe>();  // remembered as the first one
+  go.GetComponent<Other>();
+  Destroy(&go);
+  EXPECT_EQ(seen, (std::vector<Component*>{&first, &second, nullptr}));
+  EXPECT_EQ(go.GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(go.GetComponent<Component>(), nullptr);
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -54,12 +56,22 @@ class GameObject : public Object {
     AttachComponent(std::move(c));
     return ref;
   }
+  // The first live component that is a T. Looked up every frame by drawing, layout and input,
+  // so each type's answer is remembered until a component joins or is destroyed.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Found& f : found_)
+      if (f.type == type) return static_cast<T*>(f.component);
+    T* result = nullptr;
     for (auto& c : components_)
       if (!c->IsDestroyed())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+          result = t;
+          break;
+        }
+    found_.push_back({type, result});
+    return result;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -92,9 +104,9 @@ class GameObject : public Object {
   Vec3 LocalPosition() const;
   void SetLocalPosition(Vec3 p);
   float LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+  void SetLocalRotation(float degrees);
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s);
   Vec3 Position() const;  // world
   void SetPosition(Vec3 world);
   float Rotation() const;  // world z degrees
@@ -102,18 +114,19 @@ class GameObject : public Object {
   Vec2 LossyScale() const;
   Vec2 TransformPoint(Vec2 local) const;         // local → world
   Vec2 InverseTransformPoint(Vec2 world) const;  // world → local
-  void SetLocalPositionHook(LocalPositionHook* hook) { positionHook_ = hook; }
+  void SetLocalPositionHook(LocalPositionHook* hook);
   // The parent whose transform applies to this object's: the parent, or null at a root and at
   // an object whose hook ignores its parents' transforms.
   const GameObject* TransformParent() const;
   Vec3 RawLocalPosition() const { return localPosition_; }
-  void SetRawLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetRawLocalPosition(Vec3 p);
 
   bool IsPersistentRoot() const { return persistent_; }
 
  private:
   friend class Engine;
   friend void MarkPersistent(GameObject*);
+  friend struct WorldMatrixMemo;
   explicit GameObject(std::string name);
   void AttachComponent(std::unique_ptr<Component> c);
   template <class T>
@@ -135,6 +148,15 @@ class GameObject : public Object {
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
   LocalPositionHook* positionHook_ = nullptr;
+  // GetComponent's answers: the component as a T (null for none) for each asked type T.
+  struct Found {
+    const std::type_info* type;
+    void* component;
+  };
+  mutable std::vector<Found> found_;
+  // The world matrix (a, b, c, d, tx, ty) as last resolved inside a transform read scope.
+  mutable std::uint64_t worldStamp_ = 0;
+  mutable float world_[6] = {};
 };
 
 template <class T>

@@ -5,6 +5,7 @@
 #include "../render/Geometry.h"
 #include "ImageGeometry.h"
 #include "engine/Engine.h"
+#include "engine/TransformReadScope.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
@@ -149,6 +150,8 @@ void BuildDrawList(Engine& engine, Vec2 windowSize, DrawList& out) {
   out.clearColor = cam ? cam->background : Color::FromHex("#F4EDE4");
   out.letterboxColor = {0, 0, 0, 1};
 
+  // Drawing only reads the hierarchy: every transform and rectangle is resolved once.
+  TransformReadScope reading;
   PushClip(out, out.canvasMin, out.canvasMax);
   DrawWorld(engine, out);
   for (Canvas* canvas : Canvas::RootCanvases(engine)) DrawNode(canvas->Owner(), 1, {}, lb.scale, out);

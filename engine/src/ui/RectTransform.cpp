@@ -26,6 +26,7 @@ void RectTransform::OnAttach() {
 }
 
 void RectTransform::Stretch() {
+  TransformReadScope::Changed();
   anchorMin_ = {0, 0};
   anchorMax_ = {1, 1};
   anchoredPosition_ = {};
@@ -33,14 +34,17 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::Place(Vec2 anchorAndPivot, Vec2 size, Vec2 position) {
+  TransformReadScope::Changed();
   anchorMin_ = anchorMax_ = pivot_ = anchorAndPivot;
   sizeDelta_ = size;
   anchoredPosition_ = position;
 }
 
 bool RectTransform::IsCanvasRoot() const {
-  auto* canvas = Owner().GetComponent<Canvas>();
-  return canvas && canvas->IsRootCanvas();
+  return TransformReadScope::Remember(canvasRootStamp_, canvasRoot_, [this] {
+    auto* canvas = Owner().GetComponent<Canvas>();
+    return canvas && canvas->IsRootCanvas();
+  });
 }
 
 RectTransform* RectTransform::ParentRectTransform() const {
@@ -75,6 +79,10 @@ Vec2 RectTransform::AnchoredSize() const {
 }
 
 Vec2 RectTransform::Size() const {
+  return TransformReadScope::Remember(sizeStamp_, size_, [this] { return ResolveSize(); });
+}
+
+Vec2 RectTransform::ResolveSize() const {
   Vec2 size = AnchoredSize();
   auto* group = Owner().GetComponent<LayoutGroup>();
   if (group && group->IsEnabled() && group->fitToContent) {
@@ -104,6 +112,10 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
 }
 
 Vec3 RectTransform::ResolveLocalPosition() const {
+  return TransformReadScope::Remember(positionStamp_, position_, [this] { return ResolvePosition(); });
+}
+
+Vec3 RectTransform::ResolvePosition() const {
   if (IsCanvasRoot()) {
     Owner().GetComponent<Canvas>()->Sync();
     Vec2 c = Screen::CanvasArea().area.Center();
@@ -116,6 +128,7 @@ Vec3 RectTransform::ResolveLocalPosition() const {
 }
 
 void RectTransform::AssignLocalPosition(Vec3 local) {
+  TransformReadScope::Changed();
   z_ = local.z;
   if (IsCanvasRoot()) return;
   Vec2 pos, size;

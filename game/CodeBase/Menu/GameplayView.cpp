@@ -113,7 +113,10 @@ void GameplayView::ResetView() {
 }
 
 BaseScoringSlider* GameplayView::GetSliderByIndex(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= _sliders.size()) return nullptr;
+  if (index < 0 || static_cast<std::size_t>(index) >= _sliders.size()) {
+    engine::Log::Error("GameplayView '" + Owner().Name() + "': there is no mini-game " + std::to_string(index));
+    return nullptr;
+  }
   return _sliders[static_cast<std::size_t>(index)].Get();
 }
 

@@ -1,5 +1,5 @@
-// The forest's fish screens as the scene builds them: the catalogue over the shipped fish and
-// the new-fish pop-up, found by the paths scripts use.
+// The forest's fish screens as the scene builds them and its controller constructs them: the
+// catalogue over the shipped fish and the new-fish pop-up, found by the paths scripts use.
 #include "Scenes/CatalogueUi.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "CodeBase/Fishing/FishingView.h"
 #include "CodeBase/Fishing/NewFishPanel.h"
 #include "CodeBase/Infrastructure/GameData.h"
+#include "CodeBase/Menu/Forest_Ui_Controller.h"
 #include "Scenes/SceneNames.h"
 #include "ServiceRoot.h"
 #include "engine/Engine.h"
@@ -46,16 +47,24 @@ class CatalogueUiTest : public ::testing::Test {
     ASSERT_TRUE(LoadGameData(DefaultDataDirectory()).empty());
     fish = engine::AssetDatabase::Shared().All<FishData>();
     ASSERT_GE(fish.size(), 3u);
+    BeforeLoad();
     engine::LogCapture log;
     ASSERT_TRUE(e.Scenes().LoadImmediately(Scenes::kForest));
     for (const auto& line : log.Lines())
       if (line.text.rfind("Scene ", 0) == 0 && line.text.find("Catalogue") != std::string::npos) ADD_FAILURE() << line.text;
   }
 
+  virtual void BeforeLoad() {}
+
   engine::Engine e;
   testsupport::ServiceRoot root;
   std::vector<const FishData*> fish;
-  engine::Event<const std::string&> onFish;
+};
+
+// The scene's controller builds the catalogue from a record that holds the first shipped fish.
+class CatalogueUiWithCatchTest : public CatalogueUiTest {
+ protected:
+  void BeforeLoad() override { root.Saves().Progress()->caughtFish = {fish[0]->guid}; }
 };
 
 }  // namespace
@@ -86,13 +95,11 @@ TEST_F(CatalogueUiTest, EveryPathScriptsUseIsThere) {
   EXPECT_EQ(e.Find("UI/Catalogue/Tabs/Rare/Label")->GetComponent<engine::ui::Text>()->text, "Rare");
 }
 
-TEST_F(CatalogueUiTest, EntriesShowCaughtFishByNameAndTheOthersAsUnknown) {
+TEST_F(CatalogueUiWithCatchTest, EntriesShowCaughtFishByNameAndTheOthersAsUnknown) {
   const FishData* caught = fish[0];
   const FishData* later = fish[1];
-  root.Saves().Progress()->caughtFish = {caught->guid};
   auto* view = e.Find("UI/Catalogue")->GetComponent<FishingView>();
-  view->Construct(onFish);
-  onFish.Raise(later->guid);
+  e.Find("SceneController")->GetComponent<Forest_Ui_Controller>()->onFish.Raise(later->guid);
 
   std::map<RarityType, int> perGroup;
   for (const FishData* f : fish) {
@@ -120,7 +127,6 @@ TEST_F(CatalogueUiTest, EntriesShowCaughtFishByNameAndTheOthersAsUnknown) {
 
 TEST_F(CatalogueUiTest, ShownEntriesSitInRowsInsideTheCard) {
   auto* view = e.Find("UI/Catalogue")->GetComponent<FishingView>();
-  view->Construct(onFish);
   view->Show();
   for (RarityType type : {RarityType::Simple, RarityType::Rare, RarityType::Mythical}) {
     view->SelectGroup(type);

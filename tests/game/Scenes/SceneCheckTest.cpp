@@ -10,14 +10,14 @@ namespace {
 
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   // With no data assets loaded: each content scene's comments feed lacks its viewers, its map
-  // three and its shops their lists, the forest's catalogue its fish, home its booster giver two,
-  // its level-up animation, its challenges two and its three stunt games their balance, each purchases panel five, the start-up scene
-  // two.
+  // three, its shops their lists, its booster giver two, its level-up animation one, its purchases
+  // panel five and its challenge two; home's three stunt games their balance; the forest's
+  // catalogue its fish; the start-up scene two.
   engine::Engine e;
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 33);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 38);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
@@ -39,17 +39,23 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
     expected.push_back(prefix + "Home: _markerData is missing: no Map/Home asset; the marker stays locked");
     expected.push_back(prefix + "Forest: _markerData is missing: no Map/Forest asset; the marker stays locked");
     expected.push_back(prefix + "UnlockPopup: animation is missing: no Animations/UnlockPopup asset; the pop-up stays hidden");
-    if (std::string(scene) == "Home") {
-      expected.push_back("Scene Home: UI/Boosters: _configs is missing: no Data/Boosters/Configs asset; no booster is offered");
-      expected.push_back("Scene Home: UI/Boosters: _consumableBoosters is missing: no booster assets; no booster is offered");
-      expected.push_back(
-          "Scene Home: UI/LevelUp/Card: animation is missing: no Animations/LevelUpPopup asset; the pop-up appears without it");
-    }
+    const std::string in = std::string("Scene ") + scene + ": ";
+    expected.push_back(in + "UI/Boosters: _configs is missing: no Data/Boosters/Configs asset; no booster is offered");
+    expected.push_back(in + "UI/Boosters: _consumableBoosters is missing: no booster assets; no booster is offered");
+    expected.push_back(in +
+                       "UI/LevelUp/Card: animation is missing: no Animations/LevelUpPopup asset; the pop-up appears without it");
     const std::string purchases = std::string("Scene ") + scene + ": UI/Purchases: ";
     for (const char* name : {"RewardedMoney", "RewardedCoins"})
       expected.push_back(purchases + "_rewardedData is missing: no Purchases/" + name + " asset; the entry is left out");
     for (const char* name : {"Changer10", "Changer50", "Changer200"})
       expected.push_back(purchases + "_moneyData is missing: no Purchases/" + name + " asset; the entry is left out");
+    if (std::string(scene) == "Forest") {
+      expected.push_back(
+          "Scene Forest: UI/Play/Area/Fishing: config is missing: no Scoring/FishingSliderConfig asset; the slider neither "
+          "moves nor scores");
+      expected.push_back(
+          "Scene Forest: World/Challenges: _default is missing: no default challenge; the scene starts without one");
+    }
   }
   expected.push_back(
       "Scene Home: UI/Play/Area/Spaghetti: config is missing: no Scoring/VerticalSliderConfig asset; the slider scores "
@@ -74,7 +80,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 34);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 39);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/TransformReadScope.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
@@ -24,12 +25,16 @@ class RectTransform : public Component, public LocalPositionHook {
   Vec2 Pivot() const { return pivot_; }
   Vec2 AnchoredPosition() const { return anchoredPosition_; }
   Vec2 SizeDelta() const { return sizeDelta_; }
-  void SetAnchorMin(Vec2 v) { anchorMin_ = v; }
-  void SetAnchorMax(Vec2 v) { anchorMax_ = v; }
-  void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
-  void SetPivot(Vec2 v) { pivot_ = v; }
-  void SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
-  void SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+  void SetAnchorMin(Vec2 v) { TransformReadScope::Changed(); anchorMin_ = v; }
+  void SetAnchorMax(Vec2 v) { TransformReadScope::Changed(); anchorMax_ = v; }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    TransformReadScope::Changed();
+    anchorMin_ = min;
+    anchorMax_ = max;
+  }
+  void SetPivot(Vec2 v) { TransformReadScope::Changed(); pivot_ = v; }
+  void SetAnchoredPosition(Vec2 v) { TransformReadScope::Changed(); anchoredPosition_ = v; }
+  void SetSizeDelta(Vec2 v) { TransformReadScope::Changed(); sizeDelta_ = v; }
   // Anchors (0,0)-(1,1), no offsets: fills the parent.
   void Stretch();
   // Anchors and pivot at one point of the parent, with a fixed size and offset.
@@ -61,6 +66,13 @@ class RectTransform : public Component, public LocalPositionHook {
   Vec2 anchoredPosition_{};
   Vec2 sizeDelta_{100, 100};
   float z_ = 0;
+  // What was resolved inside a transform read scope (see TransformReadScope).
+  mutable std::uint64_t sizeStamp_ = 0, positionStamp_ = 0, canvasRootStamp_ = 0;
+  mutable Vec2 size_{};
+  mutable Vec3 position_{};
+  mutable bool canvasRoot_ = false;
+  Vec2 ResolveSize() const;
+  Vec3 ResolvePosition() const;
   // The reference point of the anchors in the parent's local space, and the size, before any
   // layout group of the parent has its say.
   Vec2 AnchorReference(const Rect& parent) const;

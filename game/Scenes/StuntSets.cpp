@@ -16,8 +16,7 @@ using CodeBase::ChallengeType;
 using CodeBase::MusicType;
 using CodeBase::SoundType;
 
-constexpr int kPropOrder = 20;                // before the character
-constexpr engine::Vec2 kEffectsAt{0, -1.2f};  // the outcome bursts go off over the character's head
+constexpr int kPropOrder = 20;  // before the character
 
 // The set's props object, `World/Props/<Type>`.
 engine::GameObject& OwnProps(const CodeBase::ChallengeObjects& set) { return *set.challengeObjects.front().Get(); }
@@ -49,7 +48,7 @@ void AddPumpUpSet(CodeBase::ChallengeActivator& activator, engine::ui::RectTrans
   if (!config) check.Missing(meter.Owner(), "config", "no Scoring/ForceSliderConfig asset; the meter scores nothing");
 
   const CodeBase::ChallengeObjects& set = AddChallengeSet(activator, world, ChallengeType::PumpUp, meter, MusicType::Pump,
-                                                          SoundType::PumpUp, SoundType::Farting, kEffectsAt);
+                                                          SoundType::PumpUp, SoundType::Farting, kStuntEffectsAt);
   Prop(OwnProps(set), "Dumbbells", "prop_dumbbells", {-3.0f, -4.9f}, {2.4f, 2.0f});
   Prop(OwnProps(set), "Pump", "prop_pump", {2.3f, -4.7f}, {1.2f, 2.0f});
 }
@@ -66,7 +65,7 @@ void AddGuitarPlaySet(CodeBase::ChallengeActivator& activator, engine::ui::RectT
 
   const CodeBase::ChallengeObjects& set = AddChallengeSet(activator, world, ChallengeType::GuitarPlay, adapter,
                                                           MusicType::Guitar, SoundType::Guitar, SoundType::GuitarFail,
-                                                          kEffectsAt);
+                                                          kStuntEffectsAt);
   Prop(OwnProps(set), "Guitar", "prop_guitar", {0.35f, -3.6f}, {1.4f, 2.8f}, -30);
 }
 
@@ -85,7 +84,7 @@ void AddDanceSet(CodeBase::ChallengeActivator& activator, engine::ui::RectTransf
 
   const CodeBase::ChallengeObjects& set = AddChallengeSet(activator, world, ChallengeType::Dance, adapter,
                                                           MusicType::Dance, SoundType::DanceSuccess,
-                                                          SoundType::DanceFail, kEffectsAt);
+                                                          SoundType::DanceFail, kStuntEffectsAt);
   Prop(OwnProps(set), "DiscoLight", "prop_disco", {2.6f, 5.6f}, {1.4f, 2.1f});
 }
 

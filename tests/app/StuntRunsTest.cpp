@@ -11,9 +11,8 @@
 
 #include "CodeBase/Infrastructure/DataExtentionsJson.h"
 #include "CodeBase/Progress/Progress.h"
+#include "StoredProgress.h"
 #include "Subprocess.h"
-#include "TempDir.h"
-#include "engine/persist/JsonValue.h"
 #include "engine/persist/JsonWriter.h"
 
 namespace {
@@ -86,21 +85,14 @@ class StuntRun : public ::testing::Test {
                                (run / "D").string(), "--script", "S.txt"},
                               run.string(), {"SDL_AUDIODRIVER=dummy"});
     EXPECT_EQ(r.exitCode, 0) << name << ":\n" << r.err;
-    auto doc = engine::ParseJson(testsupport::ReadFileText(run / "D" / "prefs.json"));
-    if (!doc || !doc->IsObject() || !doc->Find("progress")) return "";
-    return doc->Find("progress")->Text();
-  }
-  static CodeBase::Progress Record(const std::string& text) {
-    auto record = CodeBase::DataExtentions::ToDeserialized<CodeBase::Progress>(text);
-    EXPECT_TRUE(record.has_value()) << text;
-    return record.value_or(CodeBase::Progress{});
+    return testsupport::StoredProgressText(run / "D");
   }
 
   // Plays the script twice: the first run's record, after checking that the second stored the same.
   CodeBase::Progress PlayTwice(const std::string& prefs, const std::string& script) {
     const std::string first = Run("1", prefs, script);
     EXPECT_EQ(Run("2", prefs, script), first) << "the same run twice stores the same record";
-    return Record(first);
+    return testsupport::StoredProgress(dir_ / "1" / "D");
   }
 
   fs::path dir_;

@@ -36,7 +36,7 @@ void BM_GalleryFrameSoftware(benchmark::State& state) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     platform::SpriteCache sprites(renderer);
     platform::TextCache text(renderer, platform::TextCache::DefaultFontDir());
-    platform::DrawListRenderer drawer(renderer, sprites, text, mode == 1 ? target->format->format : 0);
+    platform::DrawListRenderer drawer(renderer, sprites, text, mode == 1);
     engine::DrawList list;
     eng.SetRenderer([&] {
       engine::ui::BuildDrawList(eng, {540, 960}, list);

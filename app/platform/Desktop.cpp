@@ -132,13 +132,12 @@ bool Desktop::Open(std::string& error) {
     return false;
   }
   SDL_RendererInfo info;
-  std::uint32_t keptFormat = 0;
+  bool keepFrame = false;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     engine::Log::Debug(std::string("Renderer ") + info.name);
-    // The software renderer draws into the window's surface: the last frame is kept in that
-    // surface's format, and a frame draws again only what changed.
-    if ((info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE))
-      if (const SDL_Surface* surface = SDL_GetWindowSurface(window_)) keptFormat = surface->format->format;
+    // The software renderer draws into the window's surface, which keeps its pixels from one
+    // frame to the next: a frame draws again only what changed.
+    keepFrame = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
   // Nobody sees a headless frame: only the first one (which proves the renderer works) and the
   // ones a screenshot reads are rasterised, unless every frame is asked for.
@@ -148,7 +147,7 @@ bool Desktop::Open(std::string& error) {
   text_ = std::make_unique<TextCache>(renderer_, TextCache::DefaultFontDir());
   if (!text_->Check(error)) return false;
   sprites_ = std::make_unique<SpriteCache>(renderer_);
-  drawer_ = std::make_unique<DrawListRenderer>(renderer_, *sprites_, *text_, keptFormat);
+  drawer_ = std::make_unique<DrawListRenderer>(renderer_, *sprites_, *text_, keepFrame);
   return true;
 }
 
@@ -244,6 +243,18 @@ void Desktop::HandleEvent(const SDL_Event& e) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+          // What the window holds may no longer be the last frame drawn.
+          if (drawer_) drawer_->Forget();
+          break;
+        default: break;
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)

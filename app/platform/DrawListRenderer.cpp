@@ -73,21 +73,18 @@ bool IsOpaqueRect(const engine::DrawCommand& cmd) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text, std::uint32_t keptFormat)
-    : renderer_(renderer), sprites_(sprites), text_(text), keptFormat_(keptFormat) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text, bool keepFrame)
+    : renderer_(renderer), sprites_(sprites), text_(text), keepFrame_(keepFrame) {}
 
-DrawListRenderer::~DrawListRenderer() {
-  if (kept_) SDL_DestroyTexture(kept_);
-}
+DrawListRenderer::~DrawListRenderer() = default;
 
 void DrawListRenderer::Render(const engine::DrawList& list) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (keptFormat_ != 0 && SDL_GetRenderTarget(renderer_) == nullptr && DrawChanges(list, w, h)) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);  // same size and format, unblended: a copy
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (keepFrame_ && SDL_GetRenderTarget(renderer_) == nullptr) {
+    DrawChanges(list, w, h);
   } else {
+    haveLast_ = false;
     redrawn_ = {0, 0, w, h};
     SDL_RenderSetClipRect(renderer_, nullptr);
     clips_.clear();
@@ -125,17 +122,14 @@ Area Around(double x0, double y0, double x1, double y1) {
 }
 }  // namespace
 
-bool DrawListRenderer::DrawChanges(const engine::DrawList& list, int w, int h) {
-  if (!kept_ || keptW_ != w || keptH_ != h) {
-    if (kept_) SDL_DestroyTexture(kept_);
+void DrawListRenderer::DrawChanges(const engine::DrawList& list, int w, int h) {
+  // A window makes a new surface when it changes size or mode; its pixels start blank.
+  SDL_Window* owner = SDL_RenderGetWindow(renderer_);
+  const void* surface = owner ? SDL_GetWindowSurface(owner) : nullptr;
+  if (surface != keptSurface_ || keptW_ != w || keptH_ != h) {
     haveLast_ = false;
-    kept_ = SDL_CreateTexture(renderer_, keptFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!kept_) {
-      keptFormat_ = 0;  // draw every frame from scratch from now on
-      return false;
-    }
+    keptSurface_ = surface;
     keptW_ = w, keptH_ = h;
-    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
   }
   Bounds(list, w, h, bounds_);
   const Area window{0, 0, w, h};
@@ -168,7 +162,6 @@ bool DrawListRenderer::DrawChanges(const engine::DrawList& list, int w, int h) {
     }
   }
   if (!Empty(area)) {
-    SDL_SetRenderTarget(renderer_, kept_);
     clips_.assign(1, ClipRect{area.x, area.y, area.w, area.h});
     clipFloor_ = 1;
     ApplyClip();
@@ -176,13 +169,11 @@ bool DrawListRenderer::DrawChanges(const engine::DrawList& list, int w, int h) {
     DrawCommands(list, &bounds_, &area);
     clipFloor_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
   }
   redrawn_ = area;
   last_ = list;
   std::swap(lastBounds_, bounds_);
   haveLast_ = true;
-  return true;
 }
 
 void DrawListRenderer::Bounds(const engine::DrawList& list, int w, int h, std::vector<Area>& out) {

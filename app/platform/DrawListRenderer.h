@@ -3,10 +3,10 @@
 // SDL_RenderGeometry; an opaque untextured rectangle as a fill), text labels and clip rectangles.
 //
 // SDL's software renderer rasterises textured triangles pixel by pixel, so a full-screen room
-// costs milliseconds a frame. Given the pixel format it draws in, the renderer keeps the last
-// frame's pixels in a texture of that format and draws again only the area where this frame's
-// commands differ from the last one's (their pixel bounds, before and after), each command cut
-// to that area. A triangle's pixels do not depend on where it is cut, so every frame has the
+// costs milliseconds a frame. When its target keeps its pixels from one frame to the next (the
+// window surface of the software renderer does), the renderer draws again only the area where
+// this frame's commands differ from the last one's (their pixel bounds, before and after), each
+// command cut to that area, straight into the target: no copy of a kept frame. A triangle's pixels do not depend on where it is cut, so every frame has the
 // bytes of drawing it from scratch; a quad SDL draws as a scaled copy does depend on it, so the
 // area grows over every such quad it touches.
 #include <cstddef>
@@ -26,9 +26,9 @@ namespace platform {
 
 class DrawListRenderer {
  public:
-  // `keptFormat`: the SDL pixel format of the window the software renderer draws into, to keep
-  // the last frame in; 0 draws every frame from scratch.
-  DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text, std::uint32_t keptFormat = 0);
+  // `keepFrame`: the renderer's target (a surface, or the software renderer's window surface)
+  // holds the last frame's pixels when the next one starts; false draws every frame from scratch.
+  DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text, bool keepFrame = false);
   ~DrawListRenderer();
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
@@ -40,14 +40,15 @@ class DrawListRenderer {
   };
   // What the last Render drew again (all of the window when it drew from scratch).
   Area Redrawn() const { return redrawn_; }
+  // The target's pixels may be gone (the window changed): the next frame draws from scratch.
+  void Forget() { haveLast_ = false; }
 
  private:
   void DrawBackground(const engine::DrawList& list);
   // Draws every command, or with `area` only those whose pixels reach it.
   void DrawCommands(const engine::DrawList& list, const std::vector<Area>* bounds, const Area* area);
-  // Brings the kept pixels to `list`'s frame by drawing what changed; false when they cannot be
-  // kept (no texture).
-  bool DrawChanges(const engine::DrawList& list, int w, int h);
+  // Brings the target's pixels from the last frame to `list`'s by drawing what changed.
+  void DrawChanges(const engine::DrawList& list, int w, int h);
   // Per command, the window pixels it can touch inside its clip (empty for clip commands).
   void Bounds(const engine::DrawList& list, int w, int h, std::vector<Area>& out);
   // SDL would draw a pair of the command's triangles as one copy or fill, whose pixels change
@@ -74,8 +75,8 @@ class DrawListRenderer {
   std::size_t clipFloor_ = 0;  // clips a pop keeps: the area being drawn again
   void ApplyClip();
 
-  std::uint32_t keptFormat_;
-  SDL_Texture* kept_ = nullptr;  // the pixels of last_
+  bool keepFrame_;
+  const void* keptSurface_ = nullptr;  // the window surface holding last_'s pixels, if a window
   int keptW_ = 0, keptH_ = 0;
   bool haveLast_ = false;
   engine::DrawList last_;  // the last frame drawn

@@ -215,7 +215,14 @@ TEST_F(DrawListRendererTest, OpaqueRectanglesAreFills) {
 TEST_F(DrawListRendererTest, RedrawingWhatChangedGivesThePixelsOfDrawingFromScratch) {
   std::string error;
   ASSERT_TRUE(text_->Check(error)) << error;
-  platform::DrawListRenderer keeping(renderer_, *sprites_, *text_, surface_->format->format);
+  // Its own surface, which keeps the last frame between renders.
+  SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(kept, nullptr);
+  SDL_Renderer* keptRenderer = SDL_CreateSoftwareRenderer(kept);
+  ASSERT_NE(keptRenderer, nullptr) << SDL_GetError();
+  auto keptSprites = std::make_unique<platform::SpriteCache>(keptRenderer);
+  auto keptText = std::make_unique<platform::TextCache>(keptRenderer, platform::TextCache::DefaultFontDir());
+  auto keeping = std::make_unique<platform::DrawListRenderer>(keptRenderer, *keptSprites, *keptText, true);
   DrawCommand label;
   label.kind = DrawCommand::Kind::Text;
   label.text = "12:05";
@@ -269,10 +276,10 @@ TEST_F(DrawListRendererTest, RedrawingWhatChangedGivesThePixelsOfDrawingFromScra
     drawer_->Render(list_);
     SDL_RenderFlush(renderer_);
     const std::vector<Uint32> fresh = Pixels(surface_);
-    keeping.Render(list_);
-    SDL_RenderFlush(renderer_);
-    EXPECT_TRUE(Pixels(surface_) == fresh) << c.name;
-    const Area r = keeping.Redrawn();
+    keeping->Render(list_);
+    SDL_RenderFlush(keptRenderer);
+    EXPECT_TRUE(Pixels(kept) == fresh) << c.name;
+    const Area r = keeping->Redrawn();
     EXPECT_EQ(r.w > 0 && r.h > 0, c.redrawn) << c.name;
     EXPECT_EQ(r == window, c.whole) << c.name;
     if (!c.redrawn) {
@@ -282,4 +289,16 @@ TEST_F(DrawListRendererTest, RedrawingWhatChangedGivesThePixelsOfDrawingFromScra
       EXPECT_TRUE(r.x <= 100 && r.x + r.w >= 126 && r.y <= 100 - 95 && r.y + r.h >= 100 - 10) << c.name;
     }
   }
+  // Once told its target's pixels may be gone, it draws the same frame again in whole.
+  SDL_FillRect(kept, nullptr, 0);
+  keeping->Forget();
+  keeping->Render(list_);
+  SDL_RenderFlush(keptRenderer);
+  EXPECT_EQ(keeping->Redrawn(), window);
+  EXPECT_TRUE(Pixels(kept) == Pixels(surface_));
+  keeping.reset();
+  keptText.reset();
+  keptSprites.reset();
+  SDL_DestroyRenderer(keptRenderer);
+  SDL_FreeSurface(kept);
 }

@@ -34,7 +34,7 @@ void BM_GalleryFrameSoftware(benchmark::State& state) {
     engine::ui::SpriteRegistry::Shared().LoadDirectory(assets + "/sprites");
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    platform::SpriteCache sprites(renderer);
+    platform::SpriteCache sprites(renderer, target->format->format);
     platform::TextCache text(renderer, platform::TextCache::DefaultFontDir());
     platform::DrawListRenderer drawer(renderer, sprites, text, mode == 1);
     engine::DrawList list;

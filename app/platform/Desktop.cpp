@@ -133,11 +133,15 @@ bool Desktop::Open(std::string& error) {
   }
   SDL_RendererInfo info;
   bool keepFrame = false;
+  std::uint32_t opaqueFormat = 0;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     engine::Log::Debug(std::string("Renderer ") + info.name);
     // The software renderer draws into the window's surface, which keeps its pixels from one
-    // frame to the next: a frame draws again only what changed.
+    // frame to the next: a frame draws again only what changed, and opaque sprites come in the
+    // surface's format.
     keepFrame = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (keepFrame)
+      if (const SDL_Surface* surface = SDL_GetWindowSurface(window_)) opaqueFormat = surface->format->format;
   }
   // Nobody sees a headless frame: only the first one (which proves the renderer works) and the
   // ones a screenshot reads are rasterised, unless every frame is asked for.
@@ -146,7 +150,7 @@ bool Desktop::Open(std::string& error) {
 
   text_ = std::make_unique<TextCache>(renderer_, TextCache::DefaultFontDir());
   if (!text_->Check(error)) return false;
-  sprites_ = std::make_unique<SpriteCache>(renderer_);
+  sprites_ = std::make_unique<SpriteCache>(renderer_, opaqueFormat);
   drawer_ = std::make_unique<DrawListRenderer>(renderer_, *sprites_, *text_, keepFrame);
   return true;
 }

@@ -346,9 +346,19 @@ void DrawListRenderer::DrawGeometry(const engine::DrawCommand& cmd, float height
   if (FillOpaqueRect(cmd, height)) return;
   SDL_Texture* tex = cmd.sprite.empty() ? nullptr : sprites_.Get(cmd.sprite);
   vertices_.resize(cmd.vertices.size());
+  bool white = true;
   for (std::size_t i = 0; i < cmd.vertices.size(); ++i) {
     const engine::DrawVertex& v = cmd.vertices[i];
     vertices_[i] = SDL_Vertex{{v.position.x, height - v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    const SDL_Color c = vertices_[i].color;
+    white = white && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  }
+  if (tex && sprites_.IsOpaque(tex)) {
+    // Opaque texels over anything blend to themselves, so untinted triangles of an opaque sprite
+    // are copied, which SDL does texel by texel without blending. A quad SDL turns into a scaled
+    // copy keeps blending: its filtering differs with the mode.
+    const bool copy = white && !CutChangesIt(cmd, height);
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   }
   const int* indices = cmd.indices.empty() ? nullptr : cmd.indices.data();
   const int count = static_cast<int>(cmd.indices.empty() ? 0 : cmd.indices.size());

@@ -44,7 +44,9 @@ SDL_Texture* SpriteCache::Load(const std::string& name) {
     engine::Log::Warning("Sprite " + info->file + " cannot be read: " + IMG_GetError());
     return nullptr;
   }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* tex = opaqueFormat_ != 0 ? OpaqueTexture(surface) : nullptr;
+  if (tex) opaque_.insert(tex);
+  else tex = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (!tex) {
     engine::Log::Warning("Sprite " + info->file + " cannot become a texture: " + SDL_GetError());
@@ -52,6 +54,31 @@ SDL_Texture* SpriteCache::Load(const std::string& name) {
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  return tex;
+}
+
+SDL_Texture* SpriteCache::OpaqueTexture(SDL_Surface* surface) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  bool opaque = true;
+  for (int y = 0; y < argb->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_Texture* tex = nullptr;
+  if (SDL_Surface* converted = opaque ? SDL_ConvertSurfaceFormat(argb, opaqueFormat_, 0) : nullptr) {
+    tex = SDL_CreateTexture(renderer_, opaqueFormat_, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+    if (tex && SDL_UpdateTexture(tex, nullptr, converted->pixels, converted->pitch) != 0) {
+      SDL_DestroyTexture(tex);
+      tex = nullptr;
+    }
+    SDL_FreeSurface(converted);
+  }
+  SDL_FreeSurface(argb);
   return tex;
 }
 

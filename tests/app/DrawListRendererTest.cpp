@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "TempDir.h"
+#include "engine/Engine.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "platform/DrawListRenderer.h"
 #include "platform/SpriteCache.h"
 #include "platform/TextCache.h"
@@ -301,4 +306,104 @@ TEST_F(DrawListRendererTest, RedrawingWhatChangedGivesThePixelsOfDrawingFromScra
   keptSprites.reset();
   SDL_DestroyRenderer(keptRenderer);
   SDL_FreeSurface(kept);
+}
+
+namespace {
+
+// An 8x8 sprite file of many colours, opaque unless one pixel is made translucent.
+std::string WriteSprite(const testsupport::TempDir& dir, const std::string& name, bool translucentPixel) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+          SDL_MapRGBA(s->format, static_cast<Uint8>(x * 32), static_cast<Uint8>(y * 32), static_cast<Uint8>(200 - x * y), 255);
+  if (translucentPixel) static_cast<Uint32*>(s->pixels)[9] = SDL_MapRGBA(s->format, 10, 20, 30, 100);
+  const std::string file = (dir / (name + ".png")).string();
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+  engine::ui::SpriteRegistry::Shared().Register({name, file, {8, 8}, 0, 0, 0, 0, "", ""});
+  return name;
+}
+
+}  // namespace
+
+// Sprites without a translucent pixel come in the target's format and are copied where nothing
+// tints them; every pixel's colour is that of blending them as before, tinted, translucent and
+// turned, into a window-like surface without alpha.
+TEST(DrawListRendererSprites, OpaqueSpritesCopiedGiveTheBlendedColours) {
+  ASSERT_EQ(TTF_Init(), 0);
+  engine::Engine eng;  // the sprite registry lives in it
+  testsupport::TempDir dir;
+  const std::string opaque = WriteSprite(dir, "test-opaque-tiles", false);
+  const std::string holed = WriteSprite(dir, "test-holed-tiles", true);
+  struct Target {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<platform::SpriteCache> sprites;
+    std::unique_ptr<platform::TextCache> text;
+    std::unique_ptr<platform::DrawListRenderer> drawer;
+  };
+  auto make = [](bool opaqueFormat) {
+    Target t;
+    t.surface = SDL_CreateRGBSurfaceWithFormat(0, 120, 80, 32, SDL_PIXELFORMAT_RGB888);
+    t.renderer = SDL_CreateSoftwareRenderer(t.surface);
+    t.sprites = std::make_unique<platform::SpriteCache>(t.renderer, opaqueFormat ? t.surface->format->format : 0);
+    t.text = std::make_unique<platform::TextCache>(t.renderer, platform::TextCache::DefaultFontDir());
+    t.drawer = std::make_unique<platform::DrawListRenderer>(t.renderer, *t.sprites, *t.text);
+    return t;
+  };
+  Target blended = make(false), copied = make(true);
+  ASSERT_TRUE(blended.renderer && copied.renderer) << SDL_GetError();
+
+  auto quad = [](const std::string& sprite, Vec2 min, Vec2 max, Color c, float skew = 0) {
+    DrawCommand q;
+    q.sprite = sprite;
+    q.vertices = {{{min.x + skew, min.y}, c, {0, 1}},
+                  {{min.x, max.y}, c, {0, 0}},
+                  {{max.x - skew, max.y}, c, {1, 0}},
+                  {{max.x, min.y}, c, {1, 1}}};
+    q.indices = {0, 1, 2, 0, 2, 3};
+    return q;
+  };
+  engine::DrawList list;
+  list.windowSize = {120, 80};
+  list.canvasMin = {0, 0};
+  list.canvasMax = {120, 80};
+  list.clearColor = {0.2f, 0.4f, 0.6f, 1};
+  list.commands = {
+      quad(opaque, {3, 5}, {61.5f, 70.25f}, {1, 1, 1, 1}),                // untinted: copied
+      quad(opaque, {40, 10}, {90, 60}, {1, 0.5f, 1, 1}),                   // tinted
+      quad(opaque, {70, 0}, {118, 40}, {1, 1, 1, 0.5f}),                   // translucent
+      quad(opaque, {20, 30}, {110, 78}, {1, 1, 1, 1}, 9),                  // turned corners
+      quad(holed, {0, 0}, {50, 50}, {1, 1, 1, 1}),                         // not opaque: blended
+  };
+  std::vector<SDL_Color> colours[2];
+  int k = 0;
+  for (Target* t : {&blended, &copied}) {
+    t->drawer->Render(list);
+    SDL_RenderFlush(t->renderer);
+    for (Uint32 v : Pixels(t->surface)) {
+      SDL_Color c{};
+      SDL_GetRGB(v, t->surface->format, &c.r, &c.g, &c.b);
+      colours[k].push_back(c);
+    }
+    ++k;
+  }
+  EXPECT_TRUE(copied.sprites->IsOpaque(copied.sprites->Get(opaque)));
+  EXPECT_FALSE(copied.sprites->IsOpaque(copied.sprites->Get(holed)));
+  EXPECT_FALSE(blended.sprites->IsOpaque(blended.sprites->Get(opaque)));
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < colours[0].size(); ++i) {
+    const SDL_Color a = colours[0][i], b = colours[1][i];
+    differ += a.r != b.r || a.g != b.g || a.b != b.b;
+  }
+  EXPECT_EQ(differ, 0u);
+  for (Target* t : {&blended, &copied}) {
+    t->drawer.reset();
+    t->text.reset();
+    t->sprites.reset();
+    SDL_DestroyRenderer(t->renderer);
+    SDL_FreeSurface(t->surface);
+  }
+  TTF_Quit();
 }

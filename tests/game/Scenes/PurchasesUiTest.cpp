@@ -166,11 +166,14 @@ TEST(PurchasesUi, EntryPartsDoNotCoverOneAnother) {
     ASSERT_TRUE(picture && amount && button);
     EXPECT_LE(Span(*amount).second, Span(*picture).first) << "the amount under the picture";
     EXPECT_LE(Span(*button).second, Span(*amount).first) << "the button under the amount";
-    for (engine::ui::Text* label : button->GetComponentsInChildren<engine::ui::Text>(true))
+    for (engine::ui::Text* label : button->GetComponentsInChildren<engine::ui::Text>(true)) {
       EXPECT_FALSE(label->wrap) << label->Owner().Name();
-    if (engine::GameObject* cooldown = entry->Find("Cooldown"))
-      for (engine::ui::Text* label : cooldown->GetComponentsInChildren<engine::ui::Text>(true))
+    }
+    if (engine::GameObject* cooldown = entry->Find("Cooldown")) {
+      for (engine::ui::Text* label : cooldown->GetComponentsInChildren<engine::ui::Text>(true)) {
         EXPECT_FALSE(label->wrap) << label->Owner().Name();
+      }
+    }
   }
   RewardedItem::CooldownByType().clear();
 }

@@ -1,7 +1,7 @@
 // One frame of the widget gallery drawn by SDL's software renderer into an off-screen surface
 // of the default window size: the engine frame, the draw list and its rendering; also with the
-// shared opening of consecutive frames kept (as the game's window does), and the engine frame
-// with its draw list alone.
+// last frame kept and only what changed drawn again (as the game's window does), and the engine
+// frame with its draw list alone.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -19,7 +19,7 @@
 
 namespace {
 
-// state.range(0): 0 draws every frame from scratch, 1 keeps shared openings, 2 builds the draw
+// state.range(0): 0 draws every frame from scratch, 1 keeps the last frame, 2 builds the draw
 // list without rasterising it.
 void BM_GalleryFrameSoftware(benchmark::State& state) {
   const auto mode = state.range(0);

@@ -99,6 +99,10 @@ int main(int argc, char** argv) {
     const Sample shortRun = runs.Game("wait 2\n");
     const Sample menu = runs.Game("wait 62\n");
     m["menu 60 s"].push_back(menu.wall - shortRun.wall);
+    // And sixty from pressing Play: the challenge in play, then its results.
+    const Sample playShort = runs.Game("wait 1.5\nclick UI/Menu/Play\nwait 2\n");
+    const Sample play = runs.Game("wait 1.5\nclick UI/Menu/Play\nwait 62\n");
+    m["play 60 s"].push_back(play.wall - playShort.wall);
     // Drawing every frame of twelve seconds (720 frames) as a window does: the draw list, which
     // frames nobody looks at do not build, and the software renderer's pixels.
     const Sample undrawn = runs.Game("wait 12\n");
@@ -126,6 +130,8 @@ int main(int argc, char** argv) {
   std::printf("\n| measure | game |\n|---|---|\n");
   std::printf("| headless, 60 s fixed-step in the menu beyond the start | %.1f ms (%.0f× real time) |\n",
               med("menu 60 s") * 1e3, 60.0 / std::max(med("menu 60 s"), 1e-6));
+  std::printf("| headless, 60 s fixed-step from pressing Play (the challenge, then its results) | %.1f ms (%.0f× real time) |\n",
+              med("play 60 s") * 1e3, 60.0 / std::max(med("play 60 s"), 1e-6));
   std::printf("| drawing one frame of the menu (draw list, software rasteriser) | %.3f ms |\n", med("frame raster") * 1e3);
   std::printf("| headless --real-time in the menu | %.1f %% of a core |\n", med("real-time core") * 100);
   return 0;

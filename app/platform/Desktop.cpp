@@ -135,8 +135,8 @@ bool Desktop::Open(std::string& error) {
   std::uint32_t keptFormat = 0;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     engine::Log::Debug(std::string("Renderer ") + info.name);
-    // The software renderer draws into the window's surface: what a frame shares with the one
-    // before is kept in that surface's format.
+    // The software renderer draws into the window's surface: the last frame is kept in that
+    // surface's format, and a frame draws again only what changed.
     if ((info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE))
       if (const SDL_Surface* surface = SDL_GetWindowSurface(window_)) keptFormat = surface->format->format;
   }

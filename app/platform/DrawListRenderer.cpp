@@ -49,6 +49,28 @@ bool SameBackground(const engine::DrawList& a, const engine::DrawList& b) {
          a.clearColor == b.clearColor && a.letterboxColor == b.letterboxColor;
 }
 
+// An opaque, untextured, axis-aligned rectangle, which FillOpaqueRect fills.
+bool IsOpaqueRect(const engine::DrawCommand& cmd) {
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  if (!cmd.sprite.empty() || cmd.vertices.size() != 4 || cmd.indices.size() != 6) return false;
+  for (int i = 0; i < 6; ++i)
+    if (cmd.indices[static_cast<std::size_t>(i)] != kQuad[i]) return false;
+  const SDL_Color c = ToSdl(cmd.vertices[0].color);
+  if (c.a != 255) return false;
+  for (const engine::DrawVertex& v : cmd.vertices) {
+    const SDL_Color o = ToSdl(v.color);
+    if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
+  }
+  // Axis-aligned: each vertex shares one coordinate with the next and none with the opposite one.
+  for (std::size_t i = 0; i < 4; ++i) {
+    const engine::Vec2 a = cmd.vertices[i].position, b = cmd.vertices[(i + 1) % 4].position;
+    const engine::Vec2 opposite = cmd.vertices[(i + 2) % 4].position;
+    if ((a.x == b.x) == (a.y == b.y)) return false;
+    if (a.x == opposite.x || a.y == opposite.y) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text, std::uint32_t keptFormat)
@@ -61,26 +83,49 @@ DrawListRenderer::~DrawListRenderer() {
 void DrawListRenderer::Render(const engine::DrawList& list) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  std::size_t from = 0;
-  keptCount_ = 0;
-  if (keptFormat_ != 0 && SDL_GetRenderTarget(renderer_) == nullptr && KeepOpening(list, w, h)) {
+  if (keptFormat_ != 0 && SDL_GetRenderTarget(renderer_) == nullptr && DrawChanges(list, w, h)) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);  // same size and format, unblended: a copy
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    clips_ = keptClips_;
-    ApplyClip();
-    from = keptCount_;
   } else {
+    redrawn_ = {0, 0, w, h};
     SDL_RenderSetClipRect(renderer_, nullptr);
     clips_.clear();
+    clipFloor_ = 0;
     DrawBackground(list);
+    DrawCommands(list, nullptr, nullptr);
   }
-  DrawCommands(list, from, list.commands.size());
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
 }
 
-bool DrawListRenderer::KeepOpening(const engine::DrawList& list, int w, int h) {
+namespace {
+using Area = DrawListRenderer::Area;
+bool Empty(const Area& a) { return a.w <= 0 || a.h <= 0; }
+Area Union(const Area& a, const Area& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+Area Intersection(const Area& a, const Area& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+bool Contains(const Area& outer, const Area& inner) { return Empty(inner) || Intersection(outer, inner) == inner; }
+// Whole pixels around a span of window coordinates, a pixel wider on each side.
+Area Around(double x0, double y0, double x1, double y1) {
+  if (!(x0 <= x1) || !(y0 <= y1)) return {};  // NaN too
+  const double limit = 1 << 24;
+  auto px = [limit](double v) { return static_cast<int>(std::clamp(v, -limit, limit)); };
+  const int left = px(std::floor(x0)) - 1, top = px(std::floor(y0)) - 1;
+  return {left, top, px(std::ceil(x1)) + 1 - left, px(std::ceil(y1)) + 1 - top};
+}
+}  // namespace
+
+bool DrawListRenderer::DrawChanges(const engine::DrawList& list, int w, int h) {
   if (!kept_ || keptW_ != w || keptH_ != h) {
     if (kept_) SDL_DestroyTexture(kept_);
     haveLast_ = false;
@@ -92,38 +137,148 @@ bool DrawListRenderer::KeepOpening(const engine::DrawList& list, int w, int h) {
     keptW_ = w, keptH_ = h;
     SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
   }
-  // How many opening commands this frame repeats from the last one.
-  const bool sameBackground = haveLast_ && SameBackground(list, last_);
-  std::size_t shared = 0;
-  if (sameBackground) {
-    const std::size_t n = std::min(list.commands.size(), last_.commands.size());
-    while (shared < n && SameCommand(list.commands[shared], last_.commands[shared])) ++shared;
-  }
-  // The kept pixels are last_'s background and first keptLength_ commands: a frame that departs
-  // from them earlier starts them anew; one that repeats more extends them.
-  const bool restart = !sameBackground || shared < keptLength_;
-  if (restart || shared > keptLength_) {
-    SDL_SetRenderTarget(renderer_, kept_);
-    if (restart) {
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      clips_.clear();
-      DrawBackground(list);
-      keptLength_ = 0;
-    } else {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      clips_ = keptClips_;
-      ApplyClip();
+  Bounds(list, w, h, bounds_);
+  const Area window{0, 0, w, h};
+  Area area = window;
+  if (haveLast_ && SameBackground(list, last_)) {
+    // Where this frame's commands differ from the last frame's, in either's pixels.
+    area = {};
+    const std::size_t n = std::max(list.commands.size(), last_.commands.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool now = i < list.commands.size(), before = i < last_.commands.size();
+      if (now && before && bounds_[i] == lastBounds_[i] && SameCommand(list.commands[i], last_.commands[i])) continue;
+      if (now) area = Union(area, bounds_[i]);
+      if (before) area = Union(area, lastBounds_[i]);
     }
-    DrawCommands(list, keptLength_, shared);
-    keptLength_ = shared;
-    keptClips_ = clips_;
+    area = Intersection(area, window);
+    // Cutting must not change what is drawn inside: take in whole every command that a cut
+    // would draw otherwise, until none reaches out of the area.
+    for (bool grown = !Empty(area); grown;) {
+      grown = false;
+      for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const Area& b = bounds_[i];
+        if (Empty(Intersection(b, area)) || Contains(area, b)) continue;
+        const engine::DrawCommand& cmd = list.commands[i];
+        const bool turnedText = cmd.kind == engine::DrawCommand::Kind::Text && cmd.rotation != 0;
+        if (turnedText || (cmd.kind == engine::DrawCommand::Kind::Geometry && CutChangesIt(cmd, list.windowSize.y))) {
+          area = Intersection(Union(area, b), window);
+          grown = true;
+        }
+      }
+    }
+  }
+  if (!Empty(area)) {
+    SDL_SetRenderTarget(renderer_, kept_);
+    clips_.assign(1, ClipRect{area.x, area.y, area.w, area.h});
+    clipFloor_ = 1;
+    ApplyClip();
+    DrawBackground(list);
+    DrawCommands(list, &bounds_, &area);
+    clipFloor_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
   }
+  redrawn_ = area;
   last_ = list;
+  std::swap(lastBounds_, bounds_);
   haveLast_ = true;
-  keptCount_ = keptLength_;
   return true;
+}
+
+void DrawListRenderer::Bounds(const engine::DrawList& list, int w, int h, std::vector<Area>& out) {
+  const float height = list.windowSize.y;
+  out.assign(list.commands.size(), Area{});
+  std::vector<Area> stack{{0, 0, w, h}};
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const engine::DrawCommand& cmd = list.commands[i];
+    switch (cmd.kind) {
+      case engine::DrawCommand::Kind::ClipPush: {
+        // As PushClip takes it: whole pixels of the box, inside the clip around it.
+        const int x = Px(cmd.boxMin.x), y = Px(height - cmd.boxMax.y);
+        const Area box{x, y, Px(cmd.boxMax.x) - x, Px(height - cmd.boxMin.y) - y};
+        stack.push_back(Intersection(box, stack.back()));
+        break;
+      }
+      case engine::DrawCommand::Kind::ClipPop:
+        if (stack.size() > 1) stack.pop_back();
+        break;
+      case engine::DrawCommand::Kind::Geometry: {
+        if (cmd.vertices.empty()) break;
+        double x0 = cmd.vertices[0].position.x, x1 = x0;
+        double y0 = height - cmd.vertices[0].position.y, y1 = y0;
+        for (const engine::DrawVertex& v : cmd.vertices) {
+          const double x = v.position.x, y = static_cast<double>(height - v.position.y);
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        out[i] = Intersection(Around(x0, y0, x1, y1), stack.back());
+        break;
+      }
+      case engine::DrawCommand::Kind::Text: {
+        SDL_FRect dst;
+        SDL_FPoint centre;
+        if (!PlaceText(cmd, height, dst, centre).texture) break;
+        if (cmd.rotation == 0) {
+          out[i] = Intersection(Around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h), stack.back());
+        } else {
+          // Turned about the box centre: within the circle through the farthest corner.
+          const double cx = dst.x + centre.x, cy = dst.y + centre.y;
+          const double dx = std::max(std::abs(dst.x - cx), std::abs(dst.x + dst.w - cx));
+          const double dy = std::max(std::abs(dst.y - cy), std::abs(dst.y + dst.h - cy));
+          const double r = std::sqrt(dx * dx + dy * dy);
+          out[i] = Intersection(Around(cx - r, cy - r, cx + r, cy + r), stack.back());
+        }
+        break;
+      }
+    }
+  }
+}
+
+// SDL's software renderer pairs the triangles in order; a pair with two shared corners that
+// forms an axis-aligned, evenly coloured rectangle with its diagonal from the top-left corner
+// (as SDL finds them) is drawn as one copy or fill instead of two triangles.
+bool DrawListRenderer::CutChangesIt(const engine::DrawCommand& cmd, float height) const {
+  if (cmd.indices.empty() || cmd.indices.size() % 3 != 0) return true;
+  if (cmd.vertices.empty() || IsOpaqueRect(cmd)) return false;
+  for (int k : cmd.indices)
+    if (k < 0 || static_cast<std::size_t>(k) >= cmd.vertices.size()) return true;
+  auto xy = [&](int k) {
+    const engine::Vec2 p = cmd.vertices[static_cast<std::size_t>(k)].position;
+    return SDL_FPoint{p.x, height - p.y};
+  };
+  auto colour = [&](int k) { return ToSdl(cmd.vertices[static_cast<std::size_t>(k)].color); };
+  int prev[3] = {-1, -1, -1};
+  for (std::size_t t = 0; t < cmd.indices.size(); t += 3) {
+    const int k0 = cmd.indices[t], k1 = cmd.indices[t + 1], k2 = cmd.indices[t + 2];
+    if (prev[0] == -1) {
+      prev[0] = k0, prev[1] = k1, prev[2] = k2;
+      continue;
+    }
+    int shared = 0;
+    for (int j = 0; j < 3; ++j) shared += prev[j] == k0 || prev[j] == k1 || prev[j] == k2;
+    bool quad = shared == 2;
+    if (quad) {
+      const SDL_FPoint p0 = xy(k0), p1 = xy(k1), p2 = xy(k2);
+      int a, b;
+      if (p0.x <= p1.x && p0.y <= p1.y) a = (p0.x <= p2.x && p0.y <= p2.y) ? k0 : k2;
+      else a = (p1.x <= p2.x && p1.y <= p2.y) ? k1 : k2;
+      if (p0.x >= p1.x && p0.y >= p1.y) b = (p0.x >= p2.x && p0.y >= p2.y) ? k0 : k2;
+      else b = (p1.x >= p2.x && p1.y >= p2.y) ? k1 : k2;
+      const int c = (k0 != a && k0 != b) ? k0 : (k1 != a && k1 != b) ? k1 : k2;
+      const int c2 = (prev[0] != a && prev[0] != b) ? prev[0] : (prev[1] != a && prev[1] != b) ? prev[1] : prev[2];
+      const SDL_FPoint pa = xy(a), pb = xy(b);
+      for (int corner : {c, c2}) {
+        const SDL_FPoint pc = xy(corner);
+        if (!((pa.x == pc.x && pb.y == pc.y) || (pa.y == pc.y && pb.x == pc.x))) quad = false;
+      }
+      for (int k : {b, c, c2}) {
+        const SDL_Color x = colour(a), y = colour(k);
+        if (x.r != y.r || x.g != y.g || x.b != y.b || x.a != y.a) quad = false;
+      }
+    }
+    if (quad) return true;
+    prev[0] = k0, prev[1] = k1, prev[2] = k2;
+  }
+  return false;
 }
 
 void DrawListRenderer::DrawBackground(const engine::DrawList& list) {
@@ -156,17 +311,19 @@ void DrawListRenderer::DrawBackground(const engine::DrawList& list) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void DrawListRenderer::DrawCommands(const engine::DrawList& list, std::size_t from, std::size_t to) {
+void DrawListRenderer::DrawCommands(const engine::DrawList& list, const std::vector<Area>* bounds, const Area* area) {
   const float h = list.windowSize.y;
-  for (std::size_t i = from; i < to; ++i) {
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
     const engine::DrawCommand& cmd = list.commands[i];
+    // A command that touches no pixel of the area changes nothing there.
+    const bool away = area && bounds && Empty(Intersection((*bounds)[i], *area));
     switch (cmd.kind) {
       // SDL treats an empty clip rectangle as no clipping, so an empty clip skips drawing here.
       case engine::DrawCommand::Kind::Geometry:
-        if (!ClipEmpty()) DrawGeometry(cmd, h);
+        if (!away && !ClipEmpty()) DrawGeometry(cmd, h);
         break;
       case engine::DrawCommand::Kind::Text:
-        if (!ClipEmpty()) DrawText(cmd, h);
+        if (!away && !ClipEmpty()) DrawText(cmd, h);
         break;
       case engine::DrawCommand::Kind::ClipPush: PushClip(cmd, h); break;
       case engine::DrawCommand::Kind::ClipPop: PopClip(); break;
@@ -175,23 +332,8 @@ void DrawListRenderer::DrawCommands(const engine::DrawList& list, std::size_t fr
 }
 
 bool DrawListRenderer::FillOpaqueRect(const engine::DrawCommand& cmd, float height) {
-  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  if (!cmd.sprite.empty() || cmd.vertices.size() != 4 || cmd.indices.size() != 6) return false;
-  for (int i = 0; i < 6; ++i)
-    if (cmd.indices[static_cast<std::size_t>(i)] != kQuad[i]) return false;
+  if (!IsOpaqueRect(cmd)) return false;
   const SDL_Color c = ToSdl(cmd.vertices[0].color);
-  if (c.a != 255) return false;
-  for (const engine::DrawVertex& v : cmd.vertices) {
-    const SDL_Color o = ToSdl(v.color);
-    if (o.r != c.r || o.g != c.g || o.b != c.b || o.a != c.a) return false;
-  }
-  // Axis-aligned: each vertex shares one coordinate with the next and none with the opposite one.
-  for (std::size_t i = 0; i < 4; ++i) {
-    const engine::Vec2 a = cmd.vertices[i].position, b = cmd.vertices[(i + 1) % 4].position;
-    const engine::Vec2 opposite = cmd.vertices[(i + 2) % 4].position;
-    if ((a.x == b.x) == (a.y == b.y)) return false;
-    if (a.x == opposite.x || a.y == opposite.y) return false;
-  }
   const engine::Vec2 p = cmd.vertices[0].position, q = cmd.vertices[2].position;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -222,7 +364,7 @@ void DrawListRenderer::DrawGeometry(const engine::DrawCommand& cmd, float height
   SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices, count);
 }
 
-void DrawListRenderer::DrawText(const engine::DrawCommand& cmd, float height) {
+TextTexture DrawListRenderer::PlaceText(const engine::DrawCommand& cmd, float height, SDL_FRect& dst, SDL_FPoint& centre) {
   const int size = std::max(1, engine::RoundHalfEvenToInt32(cmd.fontSize));
   const float boxW = cmd.boxMax.x - cmd.boxMin.x;
   const float boxH = cmd.boxMax.y - cmd.boxMin.y;
@@ -230,7 +372,7 @@ void DrawListRenderer::DrawText(const engine::DrawCommand& cmd, float height) {
   const int row = static_cast<int>(cmd.align) / 3;  // 0 upper, 1 middle, 2 lower
   const int wrap = cmd.wrap ? std::max(1, engine::TruncToInt32(boxW)) : 0;
   TextTexture t = text_.Get(cmd.text, size, cmd.bold, wrap, col);
-  if (!t.texture) return;
+  if (!t.texture) return t;
   const float left = cmd.boxMin.x;
   const float top = height - cmd.boxMax.y;  // box top in SDL coordinates
   float x = left, y = top;
@@ -238,14 +380,22 @@ void DrawListRenderer::DrawText(const engine::DrawCommand& cmd, float height) {
   else if (col == 2) x = left + boxW - static_cast<float>(t.width);
   if (row == 1) y = top + (boxH - static_cast<float>(t.height)) * 0.5f;
   else if (row == 2) y = top + boxH - static_cast<float>(t.height);
+  dst = {std::floor(x), std::floor(y), static_cast<float>(t.width), static_cast<float>(t.height)};
+  centre = {left + boxW * 0.5f - dst.x, top + boxH * 0.5f - dst.y};
+  return t;
+}
+
+void DrawListRenderer::DrawText(const engine::DrawCommand& cmd, float height) {
+  SDL_FRect dst;
+  SDL_FPoint centre;
+  TextTexture t = PlaceText(cmd, height, dst, centre);
+  if (!t.texture) return;
   SDL_Color c = ToSdl(cmd.color);
   SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t.texture, c.a);
-  SDL_FRect dst{std::floor(x), std::floor(y), static_cast<float>(t.width), static_cast<float>(t.height)};
   if (cmd.rotation == 0) {
     SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
   } else {
-    SDL_FPoint centre{left + boxW * 0.5f - dst.x, top + boxH * 0.5f - dst.y};
     SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, -static_cast<double>(cmd.rotation), &centre, SDL_FLIP_NONE);
   }
 }
@@ -266,7 +416,7 @@ void DrawListRenderer::PushClip(const engine::DrawCommand& cmd, float height) {
 }
 
 void DrawListRenderer::PopClip() {
-  if (!clips_.empty()) clips_.pop_back();
+  if (clips_.size() > clipFloor_) clips_.pop_back();
   ApplyClip();
 }
 

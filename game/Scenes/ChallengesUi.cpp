@@ -26,9 +26,8 @@ using engine::ui::RectTransform;
 
 constexpr float kEntryWidth = 260, kEntryHeight = 330;
 constexpr float kPanelHeight = 1200;
-// In the world: the spaghetti in the character's hands, the outcome bursts over its head.
+// In the world: the spaghetti in the character's hands.
 constexpr engine::Vec2 kSpaghettiAt{0, -3.4f};
-constexpr engine::Vec2 kStuntEffectsAt{0, -1.2f};
 
 }  // namespace
 

@@ -29,6 +29,8 @@ namespace Scenes {
 inline constexpr const char* kHomeChallenges[] = {"Challenges/SpaghettiBreak", "Challenges/PumpUp",
                                                   "Challenges/GuitarPlay", "Challenges/Dance"};
 inline constexpr const char* kHomeDefaultChallenge = "Challenges/SpaghettiBreak";
+// Where every set's outcome bursts go off in the world: over the character's head.
+inline constexpr engine::Vec2 kStuntEffectsAt{0, -1.2f};
 
 // The entry template: card, picture, name, threshold, selection frame and lock overlay.
 engine::Prefab ChallengeEntryPrefab();

@@ -26,6 +26,7 @@
 #include "Scenes/SceneCheck.h"
 #include "Scenes/SceneNames.h"
 #include "Scenes/ShopUi.h"
+#include "Scenes/StuntSets.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/Animator.h"
@@ -49,6 +50,7 @@ Challenges BuildChallenges(const ContentRoots& roots, const PlayPanel& play, eng
       BuildChallengeActivator(*roots.world, character.GetComponent<engine::Animator>(), &panel, check);
   activator._default = data.Get<CodeBase::Challenge>(kHomeDefaultChallenge);
   AddSpaghettiSet(activator, *play.area, *roots.world, data, check);
+  AddStuntSets(activator, *play.area, *roots.world, data, check);
   GiveSetsToPlayPanel(activator, *play.gameplay);
   panel._challenges =
       ChallengesWithSets(activator, data, std::vector<const char*>(std::begin(kHomeChallenges), std::end(kHomeChallenges)));

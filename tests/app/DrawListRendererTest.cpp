@@ -208,10 +208,11 @@ TEST_F(DrawListRendererTest, OpaqueRectanglesAreFills) {
   EXPECT_LT(c.r, 200);
 }
 
-// A renderer that keeps the opening a frame shares with the one before gives, frame after
-// frame, the pixels of drawing each frame from scratch: through repeats, a change late and
-// early in the list, a clip open across the kept part, a shorter list and a new background.
-TEST_F(DrawListRendererTest, KeptOpeningsGiveThePixelsOfDrawingFromScratch) {
+// A renderer that keeps the last frame and draws again only where the commands changed gives,
+// frame after frame, the pixels of drawing each frame from scratch: through repeats, a label
+// changing inside a clip, quads moving (one that SDL draws as a single fill, which is drawn again
+// whole), a shorter list and a new background.
+TEST_F(DrawListRendererTest, RedrawingWhatChangedGivesThePixelsOfDrawingFromScratch) {
   std::string error;
   ASSERT_TRUE(text_->Check(error)) << error;
   platform::DrawListRenderer keeping(renderer_, *sprites_, *text_, surface_->format->format);
@@ -222,40 +223,45 @@ TEST_F(DrawListRendererTest, KeptOpeningsGiveThePixelsOfDrawingFromScratch) {
   label.color = {1, 1, 1, 0.8f};
   label.boxMin = {72, 40};
   label.boxMax = {128, 60};
-  const std::vector<DrawCommand> opening = {
-      Clip(DrawCommand::Kind::ClipPush, {72, 0}, {128, 100}),
-      Quad({60, 10}, {110.5f, 70.25f}, {1, 0, 0, 0.5f}),  // translucent, half outside the canvas
-      Clip(DrawCommand::Kind::ClipPush, {80, 20}, {120, 80}),
-      Quad({75, 15}, {125, 85}, {0, 1, 0, 0.5f}),
-  };
-  auto frame = [&](std::vector<DrawCommand> tail) {
-    std::vector<DrawCommand> all = opening;
-    all.insert(all.end(), tail.begin(), tail.end());
+  DrawCommand later = label;
+  later.text = "12:06";
+  // Its corners from the top-left in SDL's rows: SDL pairs the triangles into one fill.
+  DrawCommand paired = Quad({100, 10}, {126, 95}, {1, 1, 0, 0.5f});
+  paired.vertices = {paired.vertices[1], paired.vertices[2], paired.vertices[3], paired.vertices[0]};
+  const DrawCommand pop = Clip(DrawCommand::Kind::ClipPop);
+  auto frame = [&](DrawCommand text, Vec2 quadMin, std::size_t keep = 99) {
+    std::vector<DrawCommand> all = {
+        Clip(DrawCommand::Kind::ClipPush, {72, 0}, {128, 100}),
+        Quad({60, 10}, {110.5f, 70.25f}, {1, 0, 0, 0.5f}),  // translucent, half outside the canvas
+        paired,
+        Clip(DrawCommand::Kind::ClipPush, {80, 20}, {120, 80}),
+        Quad({75, 15}, {125, 85}, {0, 1, 0, 0.5f}),
+        text,
+        pop,
+        Quad(quadMin, quadMin + Vec2{10, 12}, {0, 0, 1, 0.5f}),
+        pop,
+    };
+    all.resize(std::min(all.size(), keep));
     return all;
   };
-  const DrawCommand pop = Clip(DrawCommand::Kind::ClipPop);
+  using Area = platform::DrawListRenderer::Area;
+  const Area window{0, 0, 200, 100}, nothing{};
   struct Case {
     const char* name;
     std::vector<DrawCommand> commands;
     Color clear;
-    std::size_t kept;  // opening commands taken from the kept pixels
+    bool redrawn, whole;  // something / the whole window drawn again
+    bool pairedWhole = false;  // the paired quad drawn again whole (its pixels and one around)
   };
-  DrawCommand later = label;
-  later.text = "12:06";
-  DrawCommand movedFirst = opening[1];
-  movedFirst.vertices[0].position.x += 1;
-  std::vector<DrawCommand> early = frame({label, pop, pop});
-  early[1] = movedFirst;
   const Case cases[] = {
-      {"first frame", frame({label, pop, Quad({90, 0}, {128, 30}, {0, 0, 1, 0.5f}), pop}), {0, 0, 1, 1}, 0},
-      {"the same again", frame({label, pop, Quad({90, 0}, {128, 30}, {0, 0, 1, 0.5f}), pop}), {0, 0, 1, 1}, 8},
-      {"the label changes inside an open clip", frame({later, pop, Quad({90, 0}, {128, 30}, {0, 0, 1, 0.5f}), pop}), {0, 0, 1, 1}, 4},
-      {"and stays", frame({later, pop, Quad({90, 0}, {128, 30}, {0, 0, 1, 0.5f}), pop}), {0, 0, 1, 1}, 8},
-      {"the last quad moves", frame({later, pop, Quad({91, 0}, {128, 31}, {0, 0, 1, 0.5f}), pop}), {0, 0, 1, 1}, 6},
-      {"a shorter list", frame({later, pop}), {0, 0, 1, 1}, 6},
-      {"the first quad moves", early, {0, 0, 1, 1}, 1},
-      {"a new background", early, {0.5f, 0.5f, 0, 1}, 0},
-      {"nothing but the background", {}, {0.5f, 0.5f, 0, 1}, 0},
+      {"first frame", frame(label, {90, 2}), {0, 0, 1, 1}, true, true},
+      {"the same again", frame(label, {90, 2}), {0, 0, 1, 1}, false, false},
+      {"the label changes inside an open clip", frame(later, {90, 2}), {0, 0, 1, 1}, true, false},
+      {"a quad moves into the paired one", frame(later, {95, 40}), {0, 0, 1, 1}, true, false, true},
+      {"and back", frame(later, {90, 2}), {0, 0, 1, 1}, true, false},
+      {"a shorter list", frame(later, {90, 2}, 6), {0, 0, 1, 1}, true, false},
+      {"a new background", frame(later, {90, 2}, 6), {0.5f, 0.5f, 0, 1}, true, true},
+      {"nothing but the background", {}, {0.5f, 0.5f, 0, 1}, true, false},
   };
   for (const Case& c : cases) {
     list_.commands = c.commands;
@@ -266,6 +272,14 @@ TEST_F(DrawListRendererTest, KeptOpeningsGiveThePixelsOfDrawingFromScratch) {
     keeping.Render(list_);
     SDL_RenderFlush(renderer_);
     EXPECT_TRUE(Pixels(surface_) == fresh) << c.name;
-    EXPECT_EQ(keeping.KeptCommands(), c.kept) << c.name;
+    const Area r = keeping.Redrawn();
+    EXPECT_EQ(r.w > 0 && r.h > 0, c.redrawn) << c.name;
+    EXPECT_EQ(r == window, c.whole) << c.name;
+    if (!c.redrawn) {
+      EXPECT_EQ(r, nothing) << c.name;
+    }
+    if (c.pairedWhole) {
+      EXPECT_TRUE(r.x <= 100 && r.x + r.w >= 126 && r.y <= 100 - 95 && r.y + r.h >= 100 - 10) << c.name;
+    }
   }
 }

@@ -104,7 +104,7 @@ class ForestRoadRun : public ::testing::Test {
       const fs::path run = dir_ / name;
       std::ofstream(run / "S.txt") << script;
       runs.push_back(std::make_unique<testsupport::Subprocess>(
-          std::vector<std::string>{BLOGGER_BINARY, "--headless", "--seed", "7", "--no-ads", "--data-dir",
+          std::vector<std::string>{BLOGGER_BINARY, "--headless", "--seed", runSeed_, "--no-ads", "--data-dir",
                                    (run / "D").string(), "--script", "S.txt"},
           run.string(), std::vector<std::string>{"SDL_AUDIODRIVER=dummy"}));
     }
@@ -119,12 +119,17 @@ class ForestRoadRun : public ::testing::Test {
 
   fs::path dir_;
   CodeBase::Progress seed_;
+  const char* runSeed_ = "7";  // the random generator's seed of every run
 };
 
 }  // namespace
 
 // The catches are in the stored record, each once and each a shipped fish, and the claim paid.
 TEST_F(ForestRoadRun, CatchesAreStoredOnceEachAndTheClaimPays) {
+  // Where the fish bite follows every random draw of the run, also those of the home scene it
+  // starts in (its mini-games draw their first spawns while it builds); with this seed the fixed
+  // taps land two different catches.
+  runSeed_ = "2";
   const std::vector<ShippedFish> shipped = Shipped();
   Seed("A");
   Run({"A"}, Road());

@@ -47,11 +47,11 @@ class HomeRoadRun : public ::testing::Test {
   }
 
   // Runs `script` in a fresh folder `name` with an empty data folder; the stored record.
-  CodeBase::Progress Run(const std::string& name, const std::string& script) {
+  CodeBase::Progress Run(const std::string& name, const std::string& script, const char* seed = "7") {
     const fs::path run = dir_ / name;
     fs::create_directories(run / "D");
     std::ofstream(run / "S.txt") << script;
-    auto r = testsupport::Run({BLOGGER_BINARY, "--headless", "--seed", "7", "--no-ads", "--data-dir",
+    auto r = testsupport::Run({BLOGGER_BINARY, "--headless", "--seed", seed, "--no-ads", "--data-dir",
                                (run / "D").string(), "--script", "S.txt"},
                               run.string(), {"SDL_AUDIODRIVER=dummy"});
     EXPECT_EQ(r.exitCode, 0) << name << ":\n" << r.err;
@@ -135,7 +135,8 @@ TEST_F(HomeRoadRun, ARewardedPurchasePaysAtOnceWithoutAdvertisements) {
 
 // The booster giver offers in the menu on its schedule, and the offer panel answers both buttons:
 // a refusal drops the offer, a claim (at once without advertisements) starts the timed booster
-// drawn with this seed.
+// drawn with this seed. The draws follow every random number the scene takes while it builds (the
+// mini-games draw their first spawns), so new scene content can move them to another booster.
 TEST_F(HomeRoadRun, BoosterOffersComeOnScheduleAndThePanelAnswersBothButtons) {
   Run("O",
       "wait 11\n"
@@ -151,5 +152,6 @@ TEST_F(HomeRoadRun, BoosterOffersComeOnScheduleAndThePanelAnswersBothButtons) {
       "expect-active UI/BoosterOffer false\n"
       "wait 0.1\n"
       "expect-active UI/Boosters/Active/0 true\n"
-      "quit\n");
+      "quit\n",
+      "2");
 }

@@ -94,8 +94,8 @@ TEST(ChallengesUi, HomeListsChallengesWithASetAndStartsTheSpaghettiBreak) {
   EXPECT_FALSE(panelObj->ActiveSelf()) << "hidden until the menu opens it";
   EXPECT_NE(e.Find("UI/Challenges/Play"), nullptr);
   EXPECT_NE(e.Find("UI/Challenges/Close"), nullptr);
-  ASSERT_EQ(panel->_challenges.size(), 1u) << "only the spaghetti break has a set here";
-  EXPECT_EQ(panel->_challenges[0]->AssetName(), "Challenges/SpaghettiBreak");
+  ASSERT_EQ(panel->_challenges.size(), 4u) << "every home challenge has its set";
+  for (std::size_t n = 0; n < 4; ++n) EXPECT_EQ(panel->_challenges[n]->AssetName(), Scenes::kHomeChallenges[n]) << "unlock order";
 
   Counter subscribers(0);
   Bar bar(0, 120);

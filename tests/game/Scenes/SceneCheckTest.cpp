@@ -11,12 +11,13 @@ namespace {
 TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   // With no data assets loaded: each content scene's comments feed lacks its viewers, its map
   // three, its shops their lists, its booster giver two, its level-up animation one, its purchases
-  // panel five and its challenge two; the forest's catalogue its fish; the start-up scene two.
+  // panel five and its challenge two; home's three stunt games their balance; the forest's
+  // catalogue its fish; the start-up scene two.
   engine::Engine e;
   Scenes::RegisterAll();
   engine::LogCapture log;
   EXPECT_EQ(e.Scenes().AssembleAllForCheck(), 3);
-  EXPECT_EQ(e.Scenes().MissingReferences(), 35);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 38);
   std::vector<std::string> warnings;
   // Only the reports (without string tables, the scenes' labels also warn about their keys).
   for (const engine::LogLine& l : log.Lines())
@@ -59,6 +60,11 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   expected.push_back(
       "Scene Home: UI/Play/Area/Spaghetti: config is missing: no Scoring/VerticalSliderConfig asset; the slider scores "
       "nothing");
+  expected.push_back(
+      "Scene Home: UI/Play/Area/ForceSlider: config is missing: no Scoring/ForceSliderConfig asset; the meter scores "
+      "nothing");
+  expected.push_back("Scene Home: UI/Play/Area/Rhythm: config is missing: no Rhythm/GuitarConfigs asset; the lanes stay still");
+  expected.push_back("Scene Home: UI/Play/Area/SwipeArrows: config is missing: no Swipes/SwipeArrowsConfig asset; no arrow comes");
   expected.push_back("Scene Home: World/Challenges: _default is missing: no default challenge; the scene starts without one");
   for (const char* line : {
       "Scene Startup: Bootstrap: _globalConfigs is missing: no Data/GlobalConfigs asset is loaded",
@@ -74,7 +80,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   EXPECT_FALSE(check.Require(none, slot, "_item"));
   EXPECT_TRUE(check.Require(&value, slot, "_item"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Scene Home: World/Room/Slot: _item is missing"));
-  EXPECT_EQ(e.Scenes().MissingReferences(), 36);
+  EXPECT_EQ(e.Scenes().MissingReferences(), 39);
 }
 
 }  // namespace

@@ -103,7 +103,9 @@ TEST_F(HomeRoad, ScriptPathsResolve) {
         "World/Room/Floor/0", "World/Room/Comp/0", "UI/Purchases", "UI/Purchases/Rewarded/0/Claim",
         "UI/Purchases/Rewarded/0/Cooldown", "UI/Purchases/Rewarded/1/Claim", "UI/Purchases/Changers/0/Claim",
         "UI/Purchases/Changers/2/Claim", "UI/Purchases/Close", "UI/Challenges", "UI/Challenges/List/SpaghettiBreak",
-        "UI/Challenges/Play", "UI/Challenges/Close"})
+        "UI/Challenges/Play", "UI/Challenges/Close", "UI/Challenges/List/PumpUp", "UI/Challenges/List/GuitarPlay",
+        "UI/Challenges/List/Dance", "UI/Play/Area/Rhythm/Lanes/0", "UI/Play/Area/Rhythm/Lanes/1",
+        "UI/Play/Area/Rhythm/Lanes/2", "UI/Play/Area/Rhythm/Lanes/3", "UI/Play/Area/Swipe"})
     EXPECT_NE(e.Find(path), nullptr) << path;
   // The main screen: menu, header and corner; every side panel closed.
   for (const char* shown : {"UI/Menu", "UI/Header", "UI/Corner/Settings", "UI/Corner/Credits", "UI/Boosters"})

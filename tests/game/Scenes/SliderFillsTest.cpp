@@ -1,6 +1,7 @@
-// The bars of the content scenes at a value in their middle: each fill stays across its bar, never
+// The bars of the content scenes: at a value in their middle each fill stays across its bar, never
 // wider, so a filling bar does not spill over its neighbours (the catch bar once reached the
-// screen's edge over the fishing track).
+// screen's edge over the fishing track), and an empty bar shows no fill (the force meter once
+// showed a square at its foot before the first tap).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,7 +24,8 @@ TEST(SliderFills, EachFillStaysAcrossItsBar) {
   };
   const Case cases[] = {{Scenes::kHome, "UI/Header/Subscribers/Bar", false},
                         {Scenes::kForest, "UI/Header/Subscribers/Bar", false},
-                        {Scenes::kForest, "UI/Play/Area/Fishing/Catch", true}};
+                        {Scenes::kForest, "UI/Play/Area/Fishing/Catch", true},
+                        {Scenes::kHome, "UI/Play/Area/ForceSlider/Meter", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.bar);
     engine::LogCapture quiet;  // the service root's notes on services it runs without
@@ -40,6 +42,9 @@ TEST(SliderFills, EachFillStaysAcrossItsBar) {
     slider->SetNormalizedValue(0.5f);
     const auto track = bar->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
     const auto fill = slider->fillRect.Get()->GetWorldCorners();
+    slider->SetNormalizedValue(0);
+    const auto empty = slider->fillRect.Get()->GetWorldCorners();
+    EXPECT_NEAR(c.vertical ? empty[2].y - empty[0].y : empty[2].x - empty[0].x, 0, 0.5f) << "an empty bar";
     // Across the bar: x for an upright bar, y for a lying one.
     if (c.vertical) {
       EXPECT_GE(fill[0].x, track[0].x - 0.5f);

@@ -120,6 +120,11 @@ CodeBase::BoosterPanel& BuildPanel(RectTransform& ui) {
 BoosterUi BuildBoosterUi(RectTransform& ui, const engine::AssetDatabase& data, const SceneCheck& check) {
   BoosterUi out;
   out.giver = &BuildGiver(ui);
+  // The strips draw just above the play and results panels, where offers are taken during and
+  // after a challenge, and beneath every side panel built after those, whose close buttons in
+  // the cards' top right corners they would otherwise cover. The offer panel stays on top.
+  if (const engine::GameObject* results = ui.Owner().Find("Results"))
+    out.giver->Owner().SetSiblingIndex(results->SiblingIndex() + 1);
   out.panel = &BuildPanel(ui);
   out.giver->_boosterPanel = out.panel;
   out.giver->_configs = data.First<CodeBase::BoosterConfigs>();

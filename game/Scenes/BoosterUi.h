@@ -17,7 +17,8 @@ struct BoosterUi {
 
 // Builds both under `ui` (the scene's canvas). The giver's schedule and boosters come from
 // `data`: its booster settings and every one-off and timed booster asset, in file order; what is
-// missing is reported through `check` (without settings the giver offers nothing).
+// missing is reported through `check` (without settings the giver offers nothing). Built after
+// the play and results panels, the giver's strips are moved to just above them.
 BoosterUi BuildBoosterUi(engine::ui::RectTransform& ui, const engine::AssetDatabase& data, const SceneCheck& check);
 
 }  // namespace Scenes

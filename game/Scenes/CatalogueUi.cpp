@@ -29,6 +29,9 @@ using engine::ui::RectTransform;
 
 constexpr float kCatalogueHeight = 1360;
 constexpr float kTabsTop = 1460, kTabHeight = 110;
+// Smaller than body text, so the longest group name ("Мифические") fits a third of the row on
+// one line with room to spare.
+constexpr float kTabLabel = 32;
 constexpr engine::Vec2 kCell{260, 280};
 constexpr int kColumns = 3;
 
@@ -131,7 +134,7 @@ CodeBase::FishingView& BuildCatalogue(RectTransform& ui, const engine::AssetData
     CodeBase::FishRarityGroup group;
     group.rarityType = g.type;
     group.rarityButton = &Kit::TextButton(g.name, tabs, {left, kTabHeight}, {tabWidth, kTabHeight}, Kit::Level(),
-                                          {"Catalogue", g.name});
+                                          {"Catalogue", g.name}, kTabLabel);
     for (const CodeBase::FishData* f : fish)
       if (GroupOf(f->rarity) == g.type) group.fishes.push_back(f);
     view._fishDatabase.push_back(std::move(group));

@@ -38,6 +38,7 @@ CodeBase::FishingScoringSlider& AddFishingSet(CodeBase::ChallengeActivator& acti
   RectTransform& fillArea = RectTransform::Create("FillArea", bar);
   fillArea.Stretch();
   RectTransform& fill = RectTransform::Create("Fill", fillArea);
+  fill.Stretch();  // the slider moves the y anchors; the fill spans the bar's width
   Kit::Fill(fill, Kit::Views(), "pill", true).raycastTarget = false;
   auto& progress = bar.Owner().AddComponent<engine::ui::Slider>();
   progress.SetDirection(engine::ui::SliderDirection::BottomToTop);

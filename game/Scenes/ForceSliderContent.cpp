@@ -44,6 +44,7 @@ CodeBase::ForceSliderScoringZone& BuildForceSlider(engine::ui::RectTransform& ar
   meter.SetDirection(engine::ui::SliderDirection::BottomToTop);
   meter.interactable = false;
   auto& fill = engine::ui::RectTransform::Create("Fill", meterRect);
+  fill.Stretch();  // the slider moves the y anchors; the fill spans the meter's width
   Pill(fill, "#3DA5FF");
   meter.fillRect = &fill;
 

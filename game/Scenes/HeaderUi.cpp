@@ -36,17 +36,23 @@ engine::ui::Text& AddText(RectTransform& rect, float size, Color color) {
   return text;
 }
 
+// The counters' icons and add buttons, and the size of their numbers: small enough that a
+// six-character short form ("49.85K") fits its place between icon and button.
+constexpr float kIcon = 72, kPlus = 60, kValueSize = 40;
+// A counter's group: its icon and its number's place.
+constexpr float kValue = 158, kGroup = kIcon + 4 + kValue;
+
 // A counter on a pill: its icon on the left, its value in the short form beside it.
 CodeBase::CounterView& AddCounter(RectTransform& group, CodeBase::PriceType type, const char* iconSprite,
                                   engine::Vec2 valueSize, engine::Vec2 valuePosition) {
   RectTransform& icon = RectTransform::Create("Icon", group);
-  icon.Place({0.0f, 0.5f}, {84, 84}, {4, 0});
+  icon.Place({0.0f, 0.5f}, {kIcon, kIcon}, {0, 0});
   // The kind's icon as the balancing data names it; the view sets it again when constructed.
   auto& iconImage = AddImage(icon, iconSprite, kWhite);
   iconImage.raycastTarget = false;
   RectTransform& value = RectTransform::Create("Value", group);
   value.Place({0.0f, 0.5f}, valueSize, valuePosition);
-  auto& text = AddText(value, 48, kInk);
+  auto& text = AddText(value, kValueSize, kInk);
   text.alignment = engine::TextAlign::MiddleLeft;
   auto& view = value.Owner().AddComponent<CodeBase::CounterView>();
   view._counterType = type;
@@ -57,7 +63,7 @@ CodeBase::CounterView& AddCounter(RectTransform& group, CodeBase::PriceType type
 
 engine::ui::Button& AddPlus(RectTransform& header, const char* name, float x, Color color) {
   RectTransform& rect = RectTransform::Create(name, header);
-  rect.Place({0.0f, 0.5f}, {72, 72}, {x, 0});
+  rect.Place({0.0f, 0.5f}, {kPlus, kPlus}, {x, 0});
   auto& button = rect.Owner().AddComponent<engine::ui::Button>();
   button.targetImage = &AddImage(rect, "button", color, true);
   RectTransform& plus = RectTransform::Create("Label", rect);
@@ -79,22 +85,25 @@ Header BuildHeader(engine::ui::RectTransform& ui) {
   auto& stats = header.Owner().AddComponent<CodeBase::StatsView>();
   out.stats = &stats;
 
+  // Left to right: money (the widest numbers), its add button, coins, their add button, the
+  // subscribers over the level bar, and the level at the right end.
   RectTransform& money = RectTransform::Create("Money", header);
-  money.Place({0.0f, 0.5f}, {230, 100}, {20, 0});
-  stats._moneyView = &AddCounter(money, CodeBase::PriceType::Money, "icon_money", {140, 80}, {94, 0});
-  stats._addMoneyButton = &AddPlus(header, "AddMoney", 254, Color::FromHex("#2DBE6C"));
+  money.Place({0.0f, 0.5f}, {kGroup, 100}, {8, 0});
+  stats._moneyView = &AddCounter(money, CodeBase::PriceType::Money, "icon_money", {kValue, 80}, {kIcon + 4, 0});
+  stats._addMoneyButton = &AddPlus(header, "AddMoney", 246, Color::FromHex("#2DBE6C"));
 
   RectTransform& coins = RectTransform::Create("Coins", header);
-  coins.Place({0.0f, 0.5f}, {200, 100}, {346, 0});
-  stats._coinsView = &AddCounter(coins, CodeBase::PriceType::Coin, "icon_coin", {110, 80}, {94, 0});
-  stats._addCoinsButton = &AddPlus(header, "AddCoins", 550, Color::FromHex("#FFC233"));
+  coins.Place({0.0f, 0.5f}, {kGroup, 100}, {318, 0});
+  stats._coinsView = &AddCounter(coins, CodeBase::PriceType::Coin, "icon_coin", {kValue, 80}, {kIcon + 4, 0});
+  stats._addCoinsButton = &AddPlus(header, "AddCoins", 556, Color::FromHex("#FFC233"));
 
   RectTransform& subscribers = RectTransform::Create("Subscribers", header);
-  subscribers.Place({0.0f, 0.5f}, {250, 110}, {640, 0});
+  subscribers.Place({0.0f, 0.5f}, {kGroup, 110}, {630, 0});
   auto& subscribersView = subscribers.Owner().AddComponent<CodeBase::SubscribersView>();
-  subscribersView._counterView = &AddCounter(subscribers, CodeBase::PriceType::Subscribers, "icon_subscriber", {150, 56}, {94, 22});
+  subscribersView._counterView =
+      &AddCounter(subscribers, CodeBase::PriceType::Subscribers, "icon_subscriber", {kValue, 56}, {kIcon + 4, 22});
   RectTransform& bar = RectTransform::Create("Bar", subscribers);
-  bar.Place({0.0f, 0.5f}, {150, 26}, {94, -30});
+  bar.Place({0.0f, 0.5f}, {kValue, 26}, {kIcon + 4, -30});
   AddImage(bar, "pill", Color::FromHex("#E3E7F2"), true).raycastTarget = false;
   auto& slider = bar.Owner().AddComponent<engine::ui::Slider>();
   slider.interactable = false;  // it shows the level's progress, nobody drags it
@@ -109,7 +118,7 @@ Header BuildHeader(engine::ui::RectTransform& ui) {
   stats._subscribersView = &subscribersView;
 
   RectTransform& level = RectTransform::Create("Level", header);
-  level.Place({1.0f, 0.5f}, {110, 110}, {-20, 0});
+  level.Place({1.0f, 0.5f}, {110, 110}, {-8, 0});
   auto& levelButton = level.Owner().AddComponent<engine::ui::Button>();
   levelButton.targetImage = &AddImage(level, "circle", kLevel);
   RectTransform& levelValue = RectTransform::Create("Value", level);

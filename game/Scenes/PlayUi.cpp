@@ -35,15 +35,17 @@ engine::ui::Text& ValueText(RectTransform& rect, float size, Color color, engine
   return text;
 }
 
-// A display named `name`: a round icon in the kind's colour and its number (`Value`) beside it.
-CodeBase::CounterView& Display(RectTransform& parent, const char* name, CodeBase::PriceType type, Color color,
+// A display named `name`: the kind's round icon and its number (`Value`) beside it. Views and
+// likes take their icon from the balancing data when constructed; the results' money, coins and
+// subscribers keep the one given here.
+CodeBase::CounterView& Display(RectTransform& parent, const char* name, CodeBase::PriceType type, const char* sprite,
                                Vec2 topLeft, float width) {
   RectTransform& group = Kit::Box(name, parent, topLeft, {width, 110});
   RectTransform& icon = RectTransform::Create("Icon", group);
   icon.Place({0.0f, 0.5f}, {96, 96}, {0, 0});
   auto& iconImage = icon.Owner().AddComponent<engine::ui::Image>();
-  iconImage.sprite = "circle";
-  iconImage.color = color;
+  iconImage.sprite = sprite;
+  iconImage.color = Kit::CardWhite();  // the icons carry their own colours
   iconImage.raycastTarget = false;
   RectTransform& value = RectTransform::Create("Value", group);
   value.Place({0.0f, 0.5f}, {width - 120, 96}, {120, 0});
@@ -78,8 +80,8 @@ PlayPanel BuildPlayPanel(RectTransform& ui) {
   // profile card are during the rest of the game; the card covers both.
   RectTransform& bar = Kit::Box("Bar", area, {48, 1872}, {984, 272});
   Kit::Card(bar).raycastTarget = false;
-  CodeBase::CounterView& views = Display(area, "Views", CodeBase::PriceType::Views, Kit::Views(), {80, 1852}, 420);
-  CodeBase::CounterView& likes = Display(area, "Likes", CodeBase::PriceType::Likes, Kit::Likes(), {540, 1852}, 360);
+  CodeBase::CounterView& views = Display(area, "Views", CodeBase::PriceType::Views, "icon_view", {80, 1852}, 420);
+  CodeBase::CounterView& likes = Display(area, "Likes", CodeBase::PriceType::Likes, "icon_like", {540, 1852}, 360);
   panel._viewsCounter = &views;
   panel._likesCounter = &likes;
 
@@ -134,12 +136,12 @@ CodeBase::WinnerView& BuildResultsPanel(RectTransform& ui) {
   Kit::Fill(panelRect, {0, 0, 0, 0.6f});
   Kit::TitledCard(panelRect, 1200, {"UI", "Results"});
   auto& winner = panelRect.Owner().AddComponent<CodeBase::WinnerView>();
-  winner._viewsCounterView = &Display(panelRect, "Views", CodeBase::PriceType::Views, Kit::Views(), {140, 1440}, 380);
-  winner._likesCounterView = &Display(panelRect, "Likes", CodeBase::PriceType::Likes, Kit::Likes(), {560, 1440}, 380);
-  winner._moneyCounterView = &Display(panelRect, "Money", CodeBase::PriceType::Money, Kit::Money(), {140, 1200}, 380);
-  winner._coinsCounterView = &Display(panelRect, "Coins", CodeBase::PriceType::Coin, Kit::Coins(), {560, 1200}, 380);
+  winner._viewsCounterView = &Display(panelRect, "Views", CodeBase::PriceType::Views, "icon_view", {140, 1440}, 380);
+  winner._likesCounterView = &Display(panelRect, "Likes", CodeBase::PriceType::Likes, "icon_like", {560, 1440}, 380);
+  winner._moneyCounterView = &Display(panelRect, "Money", CodeBase::PriceType::Money, "icon_money", {140, 1200}, 380);
+  winner._coinsCounterView = &Display(panelRect, "Coins", CodeBase::PriceType::Coin, "icon_coin", {560, 1200}, 380);
   winner._subscribersCounterView =
-      &Display(panelRect, "Subscribers", CodeBase::PriceType::Subscribers, Kit::Level(), {350, 960}, 380);
+      &Display(panelRect, "Subscribers", CodeBase::PriceType::Subscribers, "icon_subscriber", {350, 960}, 380);
   winner._claimButton = &Kit::TextButton("Claim", panelRect, {140, 660}, {380, 150}, Kit::Money(), {"UI", "Claim"});
   winner._claimX2Button =
       &Kit::TextButton("ClaimX2", panelRect, {560, 660}, {380, 150}, Kit::Level(), {"UI", "ClaimX2"});

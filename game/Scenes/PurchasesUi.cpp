@@ -33,12 +33,17 @@ RectTransform& Row(RectTransform& panel, const char* name, float top, const char
   return row;
 }
 
+// Top to bottom, clear of one another: the picture, the amount, the button.
+constexpr float kPictureTop = kEntryHeight - 14, kPictureSize = 130;
+constexpr float kAmountTop = kPictureTop - kPictureSize, kAmountHeight = 70;
+constexpr float kButtonTop = kAmountTop - kAmountHeight, kButtonHeight = 100;
+
 // The entry's card with its picture at the top.
 RectTransform& EntryCard(engine::GameObject* parent, engine::ui::Image*& picture) {
   RectTransform& root = RectTransform::Create("Entry", parent);
   root.SetSizeDelta({kEntryWidth, kEntryHeight});
   Kit::Picture(root, "card_flat", Color::FromHex("#F7F7FA"), true);
-  RectTransform& icon = Kit::Box("Icon", root, {60, kEntryHeight - 20}, {140, 140});
+  RectTransform& icon = Kit::Box("Icon", root, {(kEntryWidth - kPictureSize) / 2, kPictureTop}, {kPictureSize, kPictureSize});
   picture = &Kit::Picture(icon, "circle", Kit::CardWhite());
   return root;
 }
@@ -51,17 +56,21 @@ engine::Prefab RewardedEntryPrefab() {
             RectTransform& root = EntryCard(parent, icon);
             auto& item = root.Owner().AddComponent<CodeBase::RewardedItem>();
             item._rewardedImage = icon;
-            RectTransform& count = Kit::Box("Count", root, {10, kEntryHeight - 170}, {kEntryWidth - 20, 70});
+            RectTransform& count = Kit::Box("Count", root, {10, kAmountTop}, {kEntryWidth - 20, kAmountHeight});
             item._rewardedCountText = &Kit::Label(count, "Text", "", Kit::kCounter, Kit::Ink(), true);
-            item._rewardedButton = &Kit::TextButton("Claim", root, {20, 120}, {kEntryWidth - 40, 100}, Kit::Views(),
-                                                    {"Purchases", "Watch"});
+            // Body size on one line: the longest translation of the label fits the button.
+            RectTransform& claim = Kit::Box("Claim", root, {20, kButtonTop}, {kEntryWidth - 40, kButtonHeight});
+            item._rewardedButton = &Kit::MakeButton(claim, Kit::Views());
+            Kit::LocalizedLabel(claim, "Label", {"Purchases", "Watch"}, Kit::kBody, Kit::CardWhite(), true).wrap = false;
             // Over the button while the type's cooldown runs: a clock and the time left.
-            RectTransform& cooldown = Kit::Box("Cooldown", root, {20, 120}, {kEntryWidth - 40, 100});
+            RectTransform& cooldown = Kit::Box("Cooldown", root, {20, kButtonTop}, {kEntryWidth - 40, kButtonHeight});
             Kit::Picture(cooldown, "button", Kit::Secondary(), true);
             RectTransform& clock = Kit::Box("Icon", cooldown, {12, 86}, {72, 72});
             Kit::Picture(clock, "icon_clock", Kit::CardWhite());
             RectTransform& timer = Kit::Box("Timer", cooldown, {90, 100}, {kEntryWidth - 140, 100});
-            item._cooldownTimerText = &Kit::Label(timer, "Text", "", Kit::kTitle, Kit::CardWhite(), true);
+            // "00:00" on one line beside the clock.
+            item._cooldownTimerText = &Kit::Label(timer, "Text", "", Kit::kBody, Kit::CardWhite(), true);
+            item._cooldownTimerText->wrap = false;
             cooldown.Owner().SetActive(false);
             item._cooldownPanel = &cooldown.Owner();
             return root.Owner();
@@ -74,14 +83,15 @@ engine::Prefab ChangerEntryPrefab() {
             RectTransform& root = EntryCard(parent, picture);
             auto& item = root.Owner().AddComponent<CodeBase::MoneyItem>();
             item._moneyImage = picture;
-            RectTransform& money = Kit::Box("Money", root, {10, kEntryHeight - 170}, {kEntryWidth - 20, 70});
+            RectTransform& money = Kit::Box("Money", root, {10, kAmountTop}, {kEntryWidth - 20, kAmountHeight});
             item._moneyCountText = &Kit::Label(money, "Text", "", Kit::kCounter, Kit::Money(), true);
-            RectTransform& claim = Kit::Box("Claim", root, {20, 120}, {kEntryWidth - 40, 100});
+            RectTransform& claim = Kit::Box("Claim", root, {20, kButtonTop}, {kEntryWidth - 40, kButtonHeight});
             item._claimButton = &Kit::MakeButton(claim, Kit::Coins());
             RectTransform& coin = Kit::Box("Icon", claim, {16, 86}, {72, 72});
             Kit::Picture(coin, "icon_coin", Kit::CardWhite());
             RectTransform& price = Kit::Box("Price", claim, {90, 100}, {kEntryWidth - 140, 100});
             item._coinsPriceText = &Kit::Label(price, "Text", "", Kit::kTitle, Kit::CardWhite(), true);
+            item._coinsPriceText->wrap = false;
             return root.Owner();
           }};
 }

@@ -108,6 +108,16 @@ const CodeBase::ShopData* ShopListsOf(const engine::AssetDatabase& data, const c
   return lists;
 }
 
+// An entry's lock and price pills: the icon at the left end, the number in what is left.
+constexpr float kPillWidth = 250, kPillInset = 16;
+
+// The number's box from just right of the icon (`iconRight`, from the pill's left end) to the
+// pill's rounded right end.
+void PlacePillNumber(RectTransform& rect, float iconRight) {
+  const float left = iconRight + 6, right = kPillWidth - 8;
+  rect.Place({0.0f, 0.5f}, {right - left, 70}, {left, 0});
+}
+
 }  // namespace
 
 engine::Prefab ShopEntryPrefab() {
@@ -134,14 +144,16 @@ engine::Prefab ShopEntryPrefab() {
             frameImage.SetEnabled(false);  // an entry only clears a frame it set itself
             item._frame = &frameImage;
 
+            // On both pills the icon keeps to the left end and the number has the rest, so a
+            // six-character short form ("22.13K") clears the icon.
             RectTransform& lock = RectTransform::Create("Lock", root);
-            lock.Place({0.5f, 0.0f}, {250, 76}, {0, 36});
+            lock.Place({0.5f, 0.0f}, {kPillWidth, 76}, {0, 36});
             AddImage(lock, "pill", kInk, true).raycastTarget = false;
             RectTransform& lockIcon = RectTransform::Create("Icon", lock);
-            lockIcon.Place({0.0f, 0.5f}, {56, 56}, {40, 0});
+            lockIcon.Place({0.0f, 0.5f}, {56, 56}, {kPillInset, 0});
             AddImage(lockIcon, "icon_subscriber").raycastTarget = false;
             RectTransform& threshold = RectTransform::Create("Subscribers", lock);
-            threshold.Place({0.5f, 0.5f}, {170, 70}, {30, 0});
+            PlacePillNumber(threshold, kPillInset + 56);
             auto& thresholdText = AddText(threshold, 36, true, kWhite);
             thresholdText.wrap = false;
             item._subscribers = &thresholdText;
@@ -157,14 +169,14 @@ engine::Prefab ShopEntryPrefab() {
             item._newLabel = &label.Owner();
 
             RectTransform& panel = RectTransform::Create("PricePanel", root);
-            panel.Place({0.5f, 0.0f}, {250, 76}, {0, 36});
+            panel.Place({0.5f, 0.0f}, {kPillWidth, 76}, {0, 36});
             RectTransform& priceIcon = RectTransform::Create("Icon", panel);
-            priceIcon.Place({0.0f, 0.5f}, {60, 60}, {40, 0});
+            priceIcon.Place({0.0f, 0.5f}, {60, 60}, {kPillInset, 0});
             auto& priceIconImage = AddImage(priceIcon, "icon_money");
             priceIconImage.raycastTarget = false;
             item._priceIcon = &priceIconImage;
             RectTransform& price = RectTransform::Create("Price", panel);
-            price.Place({0.5f, 0.5f}, {170, 70}, {30, 0});
+            PlacePillNumber(price, kPillInset + 60);
             auto& priceText = AddText(price, 36, true, kInk);
             priceText.wrap = false;
             item._price = &priceText;

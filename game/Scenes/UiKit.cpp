@@ -86,10 +86,10 @@ engine::ui::Button& MakeButton(RectTransform& rect, Color color) {
 }
 
 engine::ui::Button& TextButton(std::string name, RectTransform& parent, Vec2 topLeft, Vec2 size, Color color,
-                               engine::LocalizedString label) {
+                               engine::LocalizedString label, float labelSize) {
   RectTransform& r = Box(std::move(name), parent, topLeft, size);
   engine::ui::Button& button = MakeButton(r, color);
-  LocalizedLabel(r, "Label", std::move(label), kTitle, CardWhite(), true);
+  LocalizedLabel(r, "Label", std::move(label), labelSize, CardWhite(), true).wrap = false;
   return button;
 }
 

@@ -66,9 +66,11 @@ engine::ui::Text& LocalizedLabel(engine::ui::RectTransform& parent, std::string 
 
 // A raised button on the rectangle, in the colour given; its label is added by the caller.
 engine::ui::Button& MakeButton(engine::ui::RectTransform& rect, engine::Color color);
-// A button with a bold localised label in white.
+// A button with a bold localised label in white, of button size unless `labelSize` says
+// otherwise; the label stays on one line.
 engine::ui::Button& TextButton(std::string name, engine::ui::RectTransform& parent, engine::Vec2 topLeft,
-                               engine::Vec2 size, engine::Color color, engine::LocalizedString label);
+                               engine::Vec2 size, engine::Color color, engine::LocalizedString label,
+                               float labelSize = kTitle);
 // The round close button of a card, in the card's top-right corner (`cardTopRight` in the parent).
 engine::ui::Button& CloseButton(engine::ui::RectTransform& parent, engine::Vec2 cardTopRight);
 

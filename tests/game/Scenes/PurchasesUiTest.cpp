@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "CodeBase/Counters/Bar.h"
 #include "CodeBase/Counters/Counter.h"
 #include "CodeBase/Infrastructure/GameData.h"
@@ -18,7 +20,9 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/localisation/Localization.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRegistry.h"
+#include "engine/ui/Text.h"
 
 using namespace CodeBase;
 
@@ -122,4 +126,54 @@ TEST(PurchasesUi, BothScenesHoldThePanelWithTheShippedEntries) {
     EXPECT_EQ(money->CounterValue(), 5000);
     RewardedItem::CooldownByType().clear();
   }
+}
+
+namespace {
+
+// Bottom and top of an object's rectangle on the canvas.
+std::pair<float, float> Span(engine::GameObject& obj) {
+  const auto corners = obj.GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+  return {corners[0].y, corners[1].y};
+}
+
+}  // namespace
+
+// Each entry stacks its picture, its amount and its button from the top, none over another, so
+// the amount is never drawn half under the button; the one-line labels stay on one line in any
+// language (a wrapped "Watch" or cooldown time would spill out of the button).
+TEST(PurchasesUi, EntryPartsDoNotCoverOneAnother) {
+  engine::Engine e;
+  Scenes::RegisterAll();
+  ASSERT_TRUE(LoadGameData(DefaultDataDirectory()).empty());
+  testsupport::ServiceRoot services;
+  services.root->_globalConfigs = engine::AssetDatabase::Shared().First<GlobalConfigs>();
+  engine::LogCapture quiet;
+  ASSERT_TRUE(e.Scenes().LoadImmediately(Scenes::kHome));
+  e.Find("UI/Purchases")->GetComponent<PurchasesView>()->Show();
+  struct Case {
+    const char* entry;
+    const char* amount;
+  };
+  const Case cases[] = {{"UI/Purchases/Rewarded/0", "Count"}, {"UI/Purchases/Rewarded/1", "Count"},
+                        {"UI/Purchases/Changers/0", "Money"}, {"UI/Purchases/Changers/2", "Money"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    engine::GameObject* entry = e.Find(c.entry);
+    ASSERT_NE(entry, nullptr);
+    engine::GameObject* picture = entry->Find("Icon");
+    engine::GameObject* amount = entry->Find(c.amount);
+    engine::GameObject* button = entry->Find("Claim");
+    ASSERT_TRUE(picture && amount && button);
+    EXPECT_LE(Span(*amount).second, Span(*picture).first) << "the amount under the picture";
+    EXPECT_LE(Span(*button).second, Span(*amount).first) << "the button under the amount";
+    for (engine::ui::Text* label : button->GetComponentsInChildren<engine::ui::Text>(true)) {
+      EXPECT_FALSE(label->wrap) << label->Owner().Name();
+    }
+    if (engine::GameObject* cooldown = entry->Find("Cooldown")) {
+      for (engine::ui::Text* label : cooldown->GetComponentsInChildren<engine::ui::Text>(true)) {
+        EXPECT_FALSE(label->wrap) << label->Owner().Name();
+      }
+    }
+  }
+  RewardedItem::CooldownByType().clear();
 }

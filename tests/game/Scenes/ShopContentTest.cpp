@@ -12,11 +12,14 @@
 #include "CodeBase/Shops/ShopView.h"
 #include "Lines.h"
 #include "Scenes/SceneNames.h"
+#include "Scenes/ShopUi.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Prefab.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/localisation/Localization.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRegistry.h"
 
 using namespace CodeBase;
@@ -106,4 +109,24 @@ TEST_F(ShopContent, TheHomeSceneHasAnObjectForEveryItem) {
                            "UI/House/Buy", "UI/House/Close", "UI/House/Name"})
     EXPECT_NE(e.Find(path), nullptr) << path;
   EXPECT_FALSE(e.Find("UI/House")->ActiveSelf()) << "the shops wait for their controller";
+}
+
+// An entry's lock and price pills keep the number's box right of the icon, so a threshold such as
+// "22.13K" is not drawn over the subscriber icon.
+TEST_F(ShopContent, PillNumbersSitRightOfTheirIcons) {
+  engine::GameObject* entry = engine::InstantiateObject(Scenes::ShopEntryPrefab(), nullptr);
+  ASSERT_NE(entry, nullptr);
+  const auto left = [](engine::GameObject* o) { return o->GetComponent<engine::ui::RectTransform>()->GetWorldCorners()[0].x; };
+  const auto right = [](engine::GameObject* o) { return o->GetComponent<engine::ui::RectTransform>()->GetWorldCorners()[2].x; };
+  for (const char* pill : {"Lock", "PricePanel"}) {
+    SCOPED_TRACE(pill);
+    engine::GameObject* p = entry->Find(pill);
+    ASSERT_NE(p, nullptr);
+    engine::GameObject* icon = p->Find("Icon");
+    engine::GameObject* number = p->Find(std::string(pill) == "Lock" ? "Subscribers" : "Price");
+    ASSERT_TRUE(icon && number);
+    EXPECT_LE(right(icon), left(number));
+    EXPECT_LE(right(number), right(p));
+    EXPECT_GE(right(number) - left(number), 150) << "room for six characters of 36 px";
+  }
 }

@@ -366,13 +366,23 @@ void DrawListRenderer::DrawGeometry(const engine::DrawCommand& cmd, float height
 }
 
 TextTexture DrawListRenderer::PlaceText(const engine::DrawCommand& cmd, float height, SDL_FRect& dst, SDL_FPoint& centre) {
-  const int size = std::max(1, engine::RoundHalfEvenToInt32(cmd.fontSize));
+  int size = std::max(1, engine::RoundHalfEvenToInt32(cmd.fontSize));
   const float boxW = cmd.boxMax.x - cmd.boxMin.x;
   const float boxH = cmd.boxMax.y - cmd.boxMin.y;
   const int col = static_cast<int>(cmd.align) % 3;  // 0 left, 1 centre, 2 right
   const int row = static_cast<int>(cmd.align) / 3;  // 0 upper, 1 middle, 2 lower
   const int wrap = cmd.wrap ? std::max(1, engine::TruncToInt32(boxW)) : 0;
   TextTexture t = text_.Get(cmd.text, size, cmd.bold, wrap, col);
+  // A one-line label wider than its box is drawn smaller until it fits, so a long amount or name
+  // stays on its card instead of running under the next button. Glyph widths do not scale
+  // exactly with the size, hence the few steps down.
+  for (int step = 0; !cmd.wrap && t.texture && static_cast<float>(t.width) > boxW && boxW >= 1 && step < 4; ++step) {
+    const int smaller =
+        std::min(size - 1, static_cast<int>(std::floor(static_cast<float>(size) * boxW / static_cast<float>(t.width))));
+    if (smaller < 1) break;
+    size = smaller;
+    t = text_.Get(cmd.text, size, cmd.bold, wrap, col);
+  }
   if (!t.texture) return t;
   const float left = cmd.boxMin.x;
   const float top = height - cmd.boxMax.y;  // box top in SDL coordinates

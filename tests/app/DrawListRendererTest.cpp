@@ -138,6 +138,41 @@ TEST_F(DrawListRendererTest, TextIsTintedAndAlignedInItsBox) {
   EXPECT_EQ(text_->Size(), 1u) << "the same label reuses its texture";
 }
 
+// A one-line label wider than its box is drawn smaller inside it; in a box wide enough it keeps
+// its size.
+TEST_F(DrawListRendererTest, AOneLineLabelWiderThanItsBoxShrinksIntoIt) {
+  std::string error;
+  ASSERT_TRUE(text_->Check(error)) << error;
+  auto redColumns = [&](Vec2 boxMin, Vec2 boxMax) {
+    list_.commands.clear();
+    DrawCommand t;
+    t.kind = DrawCommand::Kind::Text;
+    t.text = "123.45K";
+    t.fontSize = 30;
+    t.bold = true;
+    t.wrap = false;
+    t.color = {1, 0, 0, 1};
+    t.boxMin = boxMin;
+    t.boxMax = boxMax;
+    list_.commands.push_back(t);
+    Render();
+    int x0 = 200, x1 = -1;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) {
+        SDL_Color c = At(x, y);
+        if (c.r > 200 && c.b < 60) x0 = std::min(x0, x), x1 = std::max(x1, x);
+      }
+    return std::pair{x0, x1};
+  };
+  // 40 pixels wide: the label at 30 px is about three times that.
+  const auto [left, right] = redColumns({80, 20}, {120, 80});
+  EXPECT_GE(left, 80);
+  EXPECT_LT(right, 120);
+  EXPECT_GT(right - left, 20) << "still drawn, only smaller";
+  const auto [wideLeft, wideRight] = redColumns({0, 20}, {200, 80});
+  EXPECT_GT(wideRight - wideLeft, 80) << "at its own size";
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "CodeBase/Gameplay/Like_FX.h"
 #include "CodeBase/Infrastructure/Bootstrap.h"
@@ -101,6 +102,11 @@ void BaseScoringSlider::AwardPointsContinuous(float zoneNorm, bool isExcellentZo
 
 void BaseScoringSlider::AddViews(int points) {
   if (counter) counter->AddCounter(points);
+}
+
+void BaseScoringSlider::SwitchOffMissingReferences(std::string_view kind, std::string_view message) {
+  engine::Log::ErrorOnce(std::string(kind) + ":" + std::to_string(Slot()) + ":" + std::to_string(Generation()), message);
+  SetEnabled(false);
 }
 
 void BaseScoringSlider::ShowScoreAtPointer(int score, engine::Color /*color*/, engine::Vec2 screenPos) {

@@ -7,6 +7,8 @@
 // falls back on a miss, the record multiplier, the views-booster and gas-mask switches, the level
 // factor, the one scoring rule that turns a tap's distance from the centre of its target into
 // views (AwardPointsContinuous), and the floating score shown above the tap.
+#include <string_view>
+
 #include "CodeBase/Counters/Counter.h"
 #include "CodeBase/Counters/SubscribersView.h"
 #include "CodeBase/Gameplay/Boosters/BoosterGiverView.h"
@@ -70,6 +72,9 @@ class BaseScoringSlider : public engine::Component {
   // The floating score 120 pixels above the tap; the colour does not change its look.
   void ShowScoreAtPointer(int score, engine::Color color, engine::Vec2 screenPos);
   void AddViews(int points);
+  // A mini-game without its scene references: one error for this object, however often it is
+  // started, and the component switched off.
+  void SwitchOffMissingReferences(std::string_view kind, std::string_view message);
 
   float currentSpeed = 0;
   float _recordMultiplier = 1;

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Math.h"
 
 namespace CodeBase {
@@ -19,9 +17,7 @@ void ForceSliderScoringZone::Start() {
   engine::ui::Slider* s = slider.Get();
   engine::ui::Image* zone = zoneImage.Get();
   if (!s || !zone) {
-    engine::Log::ErrorOnce("ForceSliderScoringZone:" + std::to_string(Slot()) + ":" + std::to_string(Generation()),
-                           "ForceSliderScoringZone: Slider и ZoneImage должны быть назначены.");
-    SetEnabled(false);
+    SwitchOffMissingReferences("ForceSliderScoringZone", "ForceSliderScoringZone: Slider и ZoneImage должны быть назначены.");
     return;
   }
   zoneRect = zone->Owner().GetComponent<engine::ui::RectTransform>();

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 
 namespace CodeBase {
@@ -21,9 +19,7 @@ void VerticalSliderScoringZone::Start() {
   engine::ui::Slider* s = slider.Get();
   engine::ui::Image* zone = zoneImage.Get();
   if (!s || !zone) {
-    engine::Log::ErrorOnce("VerticalSliderScoringZone:" + std::to_string(Slot()) + ":" + std::to_string(Generation()),
-                           "Slider и ZoneImage должны быть назначены.");
-    SetEnabled(false);
+    SwitchOffMissingReferences("VerticalSliderScoringZone", "Slider и ZoneImage должны быть назначены.");
     return;
   }
   zoneRect = zone->Owner().GetComponent<engine::ui::RectTransform>();

@@ -2,20 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 
 namespace CodeBase {
 
 void FishingScoringSlider::Start() {
   if (!mainSlider || !zoneImage || !fishingProgress) {
-    engine::Log::ErrorOnce("FishingScoringSlider:" + std::to_string(Slot()) + ":" + std::to_string(Generation()),
-                           "FishingScoringSlider: mainSlider, zoneImage и fishingProgress должны быть назначены.");
-    SetEnabled(false);
+    SwitchOffMissingReferences("FishingScoringSlider",
+                               "FishingScoringSlider: mainSlider, zoneImage и fishingProgress должны быть назначены.");
     return;
   }
   _started = true;

@@ -137,8 +137,9 @@ bool Desktop::Open(std::string& error) {
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     engine::Log::Debug(std::string("Renderer ") + info.name);
     // The software renderer draws into the window's surface, which keeps its pixels from one
-    // frame to the next: a frame draws again only what changed, and opaque sprites come in the
-    // surface's format.
+    // frame to the next: a frame draws again only what changed, opaque sprites come in the
+    // surface's format, and the sprites keep their texels for the triangles drawn straight
+    // into that surface.
     keepFrame = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (keepFrame)
       if (const SDL_Surface* surface = SDL_GetWindowSurface(window_)) opaqueFormat = surface->format->format;
@@ -150,7 +151,7 @@ bool Desktop::Open(std::string& error) {
 
   text_ = std::make_unique<TextCache>(renderer_, TextCache::DefaultFontDir());
   if (!text_->Check(error)) return false;
-  sprites_ = std::make_unique<SpriteCache>(renderer_, opaqueFormat);
+  sprites_ = std::make_unique<SpriteCache>(renderer_, opaqueFormat, keepFrame);
   drawer_ = std::make_unique<DrawListRenderer>(renderer_, *sprites_, *text_, keepFrame);
   return true;
 }

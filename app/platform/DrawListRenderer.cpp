@@ -73,14 +73,19 @@ bool IsOpaqueRect(const engine::DrawCommand& cmd) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text, bool keepFrame)
-    : renderer_(renderer), sprites_(sprites), text_(text), keepFrame_(keepFrame) {}
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text, bool keepFrame,
+                                   SDL_Surface* target)
+    : renderer_(renderer), target_(target), sprites_(sprites), text_(text), keepFrame_(keepFrame) {
+  SDL_RendererInfo info;
+  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 DrawListRenderer::~DrawListRenderer() = default;
 
 void DrawListRenderer::Render(const engine::DrawList& list) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  direct_ = FindDirectTarget();
   if (keepFrame_ && SDL_GetRenderTarget(renderer_) == nullptr) {
     DrawChanges(list, w, h);
   } else {
@@ -94,6 +99,19 @@ void DrawListRenderer::Render(const engine::DrawList& list) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
+  direct_ = false;
+}
+
+bool DrawListRenderer::FindDirectTarget() {
+  if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+  SDL_Surface* surface = target_;
+  if (!surface)
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(window);
+  if (!surface || SDL_MUSTLOCK(surface) || !ViewPixels(surface, directPixels_)) return false;
+  // Only where SDL's software renderer draws: the whole surface, no viewport or scale of its own.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w == directPixels_.w && h == directPixels_.h;
 }
 
 namespace {
@@ -275,7 +293,6 @@ bool DrawListRenderer::CutChangesIt(const engine::DrawCommand& cmd, float height
 void DrawListRenderer::DrawBackground(const engine::DrawList& list) {
   const float h = list.windowSize.y;
   // Every pixel is written once: the letterbox bars around the canvas, then the canvas.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   int w = 0, wh = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &wh);
   const SDL_Rect window{0, 0, w, wh};
@@ -284,9 +301,8 @@ void DrawListRenderer::DrawBackground(const engine::DrawList& list) {
   SDL_Rect canvas{0, 0, 0, 0};
   const bool hasCanvas = SDL_IntersectRect(&wanted, &window, &canvas) == SDL_TRUE;
   const SDL_Color bars = ToSdl(list.letterboxColor);
-  SDL_SetRenderDrawColor(renderer_, bars.r, bars.g, bars.b, 255);
   if (!hasCanvas) {
-    SDL_RenderFillRect(renderer_, &window);
+    Fill(window, bars);
   } else {
     const int right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
     const SDL_Rect around[4] = {{0, 0, w, canvas.y},
@@ -294,12 +310,33 @@ void DrawListRenderer::DrawBackground(const engine::DrawList& list) {
                                 {0, canvas.y, canvas.x, canvas.h},
                                 {right, canvas.y, w - right, canvas.h}};
     for (const SDL_Rect& bar : around)
-      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
-    const SDL_Color clear = ToSdl(list.clearColor);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderFillRect(renderer_, &canvas);
+      if (bar.w > 0 && bar.h > 0) Fill(bar, bars);
+    Fill(canvas, ToSdl(list.clearColor));
   }
+  // Untextured triangles SDL draws blend.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void DrawListRenderer::Fill(const SDL_Rect& r, SDL_Color c) {
+  if (!direct_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  // The pixels SDL's fill gives, written here: SDL fills with streaming stores that leave them
+  // out of the cache the triangles drawn next read them from.
+  const ClipRect whole{0, 0, directPixels_.w, directPixels_.h};
+  const ClipRect& k = clips_.empty() ? whole : clips_.back();
+  const int x0 = std::max({r.x, k.x, 0}), y0 = std::max({r.y, k.y, 0});
+  const int x1 = std::min({r.x + r.w, k.x + k.w, directPixels_.w}), y1 = std::min({r.y + r.h, k.y + k.h, directPixels_.h});
+  if (x1 <= x0 || y1 <= y0) return;
+  SDL_RenderFlush(renderer_);
+  const Pixels32& p = directPixels_;
+  std::uint32_t colour = (std::uint32_t{c.r} << p.rShift) | (std::uint32_t{c.g} << p.gShift) | (std::uint32_t{c.b} << p.bShift);
+  if (p.alpha) colour |= std::uint32_t{255} << p.aShift;
+  for (int y = y0; y < y1; ++y) std::fill_n(p.pixels + static_cast<std::ptrdiff_t>(y) * p.pitch + x0, x1 - x0, colour);
 }
 
 void DrawListRenderer::DrawCommands(const engine::DrawList& list, const std::vector<Area>* bounds, const Area* area) {
@@ -330,13 +367,7 @@ bool DrawListRenderer::FillOpaqueRect(const engine::DrawCommand& cmd, float heig
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const auto [x0, x1] = Span(std::min(p.x, q.x), std::max(p.x, q.x), w);
   const auto [y0, y1] = Span(height - std::max(p.y, q.y), height - std::min(p.y, q.y), h);
-  if (x1 > x0 && y1 > y0) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderFillRect(renderer_, &r);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  }
+  if (x1 > x0 && y1 > y0) Fill({x0, y0, x1 - x0, y1 - y0}, c);
   return true;
 }
 
@@ -344,6 +375,7 @@ void DrawListRenderer::DrawGeometry(const engine::DrawCommand& cmd, float height
   if (cmd.vertices.empty()) return;
   // An opaque untextured rectangle (a backdrop, a panel) is a fill: the same pixels, unblended.
   if (FillOpaqueRect(cmd, height)) return;
+  if (direct_ && DrawDirect(cmd, height)) return;
   SDL_Texture* tex = cmd.sprite.empty() ? nullptr : sprites_.Get(cmd.sprite);
   vertices_.resize(cmd.vertices.size());
   bool white = true;
@@ -363,6 +395,44 @@ void DrawListRenderer::DrawGeometry(const engine::DrawCommand& cmd, float height
   const int* indices = cmd.indices.empty() ? nullptr : cmd.indices.data();
   const int count = static_cast<int>(cmd.indices.empty() ? 0 : cmd.indices.size());
   SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()), indices, count);
+}
+
+bool DrawListRenderer::DrawDirect(const engine::DrawCommand& cmd, float height) {
+  // A quad SDL draws as one scaled copy or fill keeps SDL's pixels.
+  if (CutChangesIt(cmd, height)) return false;
+  const Pixels32* texels = nullptr;
+  bool opaque = false;
+  if (!cmd.sprite.empty()) {
+    if (!sprites_.KeepsTexels()) return false;
+    texels = sprites_.Texels(cmd.sprite, &opaque);  // null: unreadable, drawn untextured as SDL does
+  }
+  if (!texels && !CanBlendUntextured(directPixels_)) return false;
+  // What SDL refuses to draw at all.
+  const std::size_t n = cmd.vertices.size(), count = cmd.indices.empty() ? n : cmd.indices.size();
+  if (count % 3 != 0) return true;
+  for (int k : cmd.indices)
+    if (k < 0 || static_cast<std::size_t>(k) >= n) return true;
+  rasterVertices_.resize(n);
+  bool white = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    const engine::DrawVertex& v = cmd.vertices[i];
+    const SDL_Color c = ToSdl(v.color);
+    rasterVertices_[i] = {v.position.x, height - v.position.y, c.r, c.g, c.b, c.a, v.uv.x, v.uv.y};
+    white = white && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  }
+  // Opaque texels over anything blend to themselves: untinted ones are copied, as DrawGeometry
+  // has SDL do.
+  const bool blend = !(texels && opaque && white);
+  // What SDL was given before is drawn first.
+  SDL_RenderFlush(renderer_);
+  const ClipRect whole{0, 0, directPixels_.w, directPixels_.h};
+  const ClipRect& c = clips_.empty() ? whole : clips_.back();
+  const RasterRect clip{c.x, c.y, c.w, c.h};
+  auto at = [&](std::size_t t) -> const RasterVertex& {
+    return rasterVertices_[cmd.indices.empty() ? t : static_cast<std::size_t>(cmd.indices[t])];
+  };
+  for (std::size_t t = 0; t + 2 < count; t += 3) DrawTriangle(directPixels_, clip, texels, blend, at(t), at(t + 1), at(t + 2));
+  return true;
 }
 
 TextTexture DrawListRenderer::PlaceText(const engine::DrawCommand& cmd, float height, SDL_FRect& dst, SDL_FPoint& centre) {

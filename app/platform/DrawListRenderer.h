@@ -9,6 +9,9 @@
 // command cut to that area, straight into the target: no copy of a kept frame. A triangle's pixels do not depend on where it is cut, so every frame has the
 // bytes of drawing it from scratch; a quad SDL draws as a scaled copy does depend on it, so the
 // area grows over every such quad it touches.
+//
+// Into a software renderer's pixels, the triangles SDL would rasterise one by one are drawn here
+// instead (TriangleRaster: the same bytes, far faster), between SDL's own fills, copies and text.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -16,11 +19,15 @@
 #include "engine/render/DrawList.h"
 #include "platform/SpriteCache.h"
 #include "platform/TextCache.h"
+#include "platform/TriangleRaster.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Vertex;
 struct SDL_FRect;
 struct SDL_FPoint;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace platform {
 
@@ -28,7 +35,11 @@ class DrawListRenderer {
  public:
   // `keepFrame`: the renderer's target (a surface, or the software renderer's window surface)
   // holds the last frame's pixels when the next one starts; false draws every frame from scratch.
-  DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text, bool keepFrame = false);
+  // `target`: the surface a renderer made by SDL_CreateSoftwareRenderer draws into, whose
+  // triangles are then drawn here (a window's software renderer has its window's surface found
+  // each frame); the sprites' texels come from `sprites` when it keeps them.
+  DrawListRenderer(SDL_Renderer* renderer, SpriteCache& sprites, TextCache& text, bool keepFrame = false,
+                   SDL_Surface* target = nullptr);
   ~DrawListRenderer();
   DrawListRenderer(const DrawListRenderer&) = delete;
   DrawListRenderer& operator=(const DrawListRenderer&) = delete;
@@ -45,6 +56,8 @@ class DrawListRenderer {
 
  private:
   void DrawBackground(const engine::DrawList& list);
+  // Fills `r` (inside the clip) with the opaque colour `c`, unblended.
+  void Fill(const SDL_Rect& r, SDL_Color c);
   // Draws every command, or with `area` only those whose pixels reach it.
   void DrawCommands(const engine::DrawList& list, const std::vector<Area>* bounds, const Area* area);
   // Brings the target's pixels from the last frame to `list`'s by drawing what changed.
@@ -55,6 +68,10 @@ class DrawListRenderer {
   // where it is cut.
   bool CutChangesIt(const engine::DrawCommand& cmd, float height) const;
   void DrawGeometry(const engine::DrawCommand& cmd, float height);
+  // Draws `cmd`'s triangles straight into the target's pixels; false leaves it to SDL.
+  bool DrawDirect(const engine::DrawCommand& cmd, float height);
+  // The pixels triangles are drawn into this frame, if any.
+  bool FindDirectTarget();
   // Fills `cmd` when it is an opaque, untextured, axis-aligned rectangle; false otherwise.
   bool FillOpaqueRect(const engine::DrawCommand& cmd, float height);
   void DrawText(const engine::DrawCommand& cmd, float height);
@@ -65,6 +82,11 @@ class DrawListRenderer {
   bool ClipEmpty() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  SDL_Surface* target_;
+  bool direct_ = false;  // this frame's triangles go into directPixels_
+  Pixels32 directPixels_;
+  std::vector<RasterVertex> rasterVertices_;
   SpriteCache& sprites_;
   TextCache& text_;
   std::vector<SDL_Vertex> vertices_;

@@ -442,3 +442,107 @@ TEST(DrawListRendererSprites, OpaqueSpritesCopiedGiveTheBlendedColours) {
   }
   TTF_Quit();
 }
+
+// Drawn straight into the surface, the triangles of a frame of every kind of command give the
+// bytes of SDL drawing them all: sprites copied, tinted, faded, turned and shaded, an unknown
+// sprite, coloured meshes, a quad SDL pairs into one copy, text and nested clips, in a
+// window-like surface and in one with alpha.
+TEST(DrawListRendererSprites, TrianglesDrawnStraightIntoTheSurfaceGiveSdlsBytes) {
+  ASSERT_EQ(TTF_Init(), 0);
+  engine::Engine eng;  // the sprite registry lives in it
+  testsupport::TempDir dir;
+  const std::string opaque = WriteSprite(dir, "test-opaque-tiles", false);
+  const std::string holed = WriteSprite(dir, "test-holed-tiles", true);
+  struct Target {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<platform::SpriteCache> sprites;
+    std::unique_ptr<platform::TextCache> text;
+    std::unique_ptr<platform::DrawListRenderer> drawer;
+  };
+  auto make = [](Uint32 format, bool direct) {
+    Target t;
+    t.surface = SDL_CreateRGBSurfaceWithFormat(0, 120, 80, 32, format);
+    t.renderer = SDL_CreateSoftwareRenderer(t.surface);
+    t.sprites = std::make_unique<platform::SpriteCache>(t.renderer, t.surface->format->format, direct);
+    t.text = std::make_unique<platform::TextCache>(t.renderer, platform::TextCache::DefaultFontDir());
+    t.drawer = std::make_unique<platform::DrawListRenderer>(t.renderer, *t.sprites, *t.text, direct,
+                                                            direct ? t.surface : nullptr);
+    return t;
+  };
+  auto quad = [](const std::string& sprite, Vec2 min, Vec2 max, Color c, float skew = 0) {
+    DrawCommand q;
+    q.sprite = sprite;
+    q.vertices = {{{min.x + skew, min.y}, c, {0, 1}},
+                  {{min.x, max.y}, c, {0, 0}},
+                  {{max.x - skew, max.y}, c, {1, 0}},
+                  {{max.x, min.y}, c, {1, 1}}};
+    q.indices = {0, 1, 2, 0, 2, 3};
+    return q;
+  };
+  DrawCommand shaded = quad(holed, {10, 20}, {70, 75}, {1, 1, 1, 1}, 4);
+  shaded.vertices[1].color = {1, 0.2f, 0.4f, 0.6f};
+  shaded.vertices[2].color = {0.1f, 1, 1, 0.9f};
+  DrawCommand mesh;  // a fan of colours, as a face is drawn
+  mesh.vertices = {{{60, 40}, {1, 1, 1, 1}, {}}, {{90, 45}, {1, 0, 0, 0.7f}, {}}, {{85, 70}, {0, 1, 0, 0.4f}, {}},
+                   {{55, 72}, {0, 0, 1, 1}, {}},  {{40, 50}, {0.3f, 0.3f, 0.3f, 0.2f}, {}}};
+  mesh.indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
+  DrawCommand paired = quad(holed, {20, 5}, {44, 30}, {1, 1, 1, 0.8f});  // corners from SDL's top-left
+  paired.vertices = {paired.vertices[1], paired.vertices[2], paired.vertices[3], paired.vertices[0]};
+  DrawCommand label;
+  label.kind = DrawCommand::Kind::Text;
+  label.text = "Likes 12";
+  label.fontSize = 14;
+  label.color = {1, 1, 0.5f, 0.9f};
+  label.boxMin = {30, 30};
+  label.boxMax = {110, 50};
+  DrawCommand push;
+  push.kind = DrawCommand::Kind::ClipPush;
+  push.boxMin = {15.5f, 8};
+  push.boxMax = {100, 66.5f};
+  DrawCommand pop;
+  pop.kind = DrawCommand::Kind::ClipPop;
+  engine::DrawList list;
+  list.windowSize = {120, 80};
+  list.canvasMin = {10, 0};
+  list.canvasMax = {110, 80};
+  list.letterboxColor = {0.1f, 0.1f, 0.1f, 1};
+  list.clearColor = {0.2f, 0.4f, 0.6f, 1};
+  list.commands = {quad(opaque, {3, 5}, {61.5f, 70.25f}, {1, 1, 1, 1}),
+                   quad(opaque, {40, 10}, {90, 60}, {1, 0.5f, 1, 1}),
+                   push,
+                   quad(opaque, {70, 0}, {118, 40}, {1, 1, 1, 0.5f}),
+                   quad(opaque, {20, 30}, {110, 78}, {1, 1, 1, 1}, 9),
+                   shaded,
+                   mesh,
+                   push,
+                   paired,
+                   quad("test-no-such-sprite", {50, 2}, {80, 20}, {0.5f, 1, 0.5f, 0.5f}),
+                   pop,
+                   label,
+                   pop};
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32}) {
+    Target bySdl = make(format, false), direct = make(format, true);
+    ASSERT_TRUE(bySdl.renderer && direct.renderer) << SDL_GetError();
+    std::string error;
+    ASSERT_TRUE(bySdl.text->Check(error) && direct.text->Check(error)) << error;
+    // A first frame, then one where the turned sprite moves, drawn again only where it changed.
+    for (int frame = 0; frame < 2; ++frame) {
+      if (frame == 1) list.commands[4] = quad(opaque, {24, 28}, {108, 79}, {1, 1, 1, 1}, 7);
+      for (Target* t : {&bySdl, &direct}) {
+        t->drawer->Render(list);
+        SDL_RenderFlush(t->renderer);
+      }
+      EXPECT_TRUE(Pixels(direct.surface) == Pixels(bySdl.surface)) << SDL_GetPixelFormatName(format) << ", frame " << frame;
+    }
+    EXPECT_NE(direct.drawer->Redrawn(), (platform::DrawListRenderer::Area{0, 0, 120, 80}));
+    for (Target* t : {&bySdl, &direct}) {
+      t->drawer.reset();
+      t->text.reset();
+      t->sprites.reset();
+      SDL_DestroyRenderer(t->renderer);
+      SDL_FreeSurface(t->surface);
+    }
+  }
+  TTF_Quit();
+}

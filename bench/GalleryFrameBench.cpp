@@ -1,7 +1,8 @@
 // One frame of the widget gallery drawn by SDL's software renderer into an off-screen surface
 // of the default window size: the engine frame, the draw list and its rendering; also with the
-// last frame kept and only what changed drawn again (as the game's window does), and the engine
-// frame with its draw list alone.
+// last frame kept, only what changed drawn again and the triangles drawn straight into the
+// surface (as the game's window does), with the triangles drawn straight but every frame from
+// scratch, and the engine frame with its draw list alone.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -19,8 +20,9 @@
 
 namespace {
 
-// state.range(0): 0 draws every frame from scratch, 1 keeps the last frame, 2 builds the draw
-// list without rasterising it.
+// state.range(0): 0 draws every frame from scratch with SDL alone, 1 as the window does, 2 builds
+// the draw list without rasterising it, 3 draws every frame from scratch with the triangles
+// drawn straight.
 void BM_GalleryFrameSoftware(benchmark::State& state) {
   const auto mode = state.range(0);
   SDL_Init(0);
@@ -34,9 +36,10 @@ void BM_GalleryFrameSoftware(benchmark::State& state) {
     engine::ui::SpriteRegistry::Shared().LoadDirectory(assets + "/sprites");
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    platform::SpriteCache sprites(renderer, target->format->format);
+    const bool straight = mode == 1 || mode == 3;
+    platform::SpriteCache sprites(renderer, target->format->format, straight);
     platform::TextCache text(renderer, platform::TextCache::DefaultFontDir());
-    platform::DrawListRenderer drawer(renderer, sprites, text, mode == 1);
+    platform::DrawListRenderer drawer(renderer, sprites, text, mode == 1, straight ? target : nullptr);
     engine::DrawList list;
     eng.SetRenderer([&] {
       engine::ui::BuildDrawList(eng, {540, 960}, list);
@@ -57,7 +60,7 @@ void BM_GalleryFrameSoftware(benchmark::State& state) {
   SDL_Quit();
 }
 
-BENCHMARK(BM_GalleryFrameSoftware)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GalleryFrameSoftware)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -104,10 +104,18 @@ int main(int argc, char** argv) {
     const Sample play = runs.Game("wait 1.5\nclick UI/Menu/Play\nwait 62\n");
     m["play 60 s"].push_back(play.wall - playShort.wall);
     // Drawing every frame of twelve seconds (720 frames) as a window does: the draw list, which
-    // frames nobody looks at do not build, and the software renderer's pixels.
+    // frames nobody looks at do not build, and the software renderer's pixels. From the start
+    // (the loading screen fading into the menu, drawn whole, in its first second), and of the
+    // menu once it is shown (from 2 s to 14 s).
+    const std::vector<std::string> every{"BLOGGER_DRAW_EVERY_FRAME=1"};
     const Sample undrawn = runs.Game("wait 12\n");
-    const Sample drawn = runs.Game("wait 12\n", {}, {"BLOGGER_DRAW_EVERY_FRAME=1"});
+    const Sample drawn = runs.Game("wait 12\n", {}, every);
     m["frame raster"].push_back((drawn.wall - undrawn.wall) / 720);
+    const Sample undrawnLater = runs.Game("wait 14\n");
+    const Sample drawnLater = runs.Game("wait 14\n", {}, every);
+    const Sample drawnStart = runs.Game("wait 2\n", {}, every);
+    const Sample undrawnStart = runs.Game("wait 2\n");
+    m["menu frame"].push_back(((drawnLater.wall - drawnStart.wall) - (undrawnLater.wall - undrawnStart.wall)) / 720);
     if (round < realTimeRounds) {
       // Three real seconds in the menu, paced: the CPU they take beyond the start's.
       const Sample a = runs.Game("wait 1\n", {"--real-time"});
@@ -132,7 +140,8 @@ int main(int argc, char** argv) {
               med("menu 60 s") * 1e3, 60.0 / std::max(med("menu 60 s"), 1e-6));
   std::printf("| headless, 60 s fixed-step from pressing Play (the challenge, then its results) | %.1f ms (%.0f× real time) |\n",
               med("play 60 s") * 1e3, 60.0 / std::max(med("play 60 s"), 1e-6));
-  std::printf("| drawing one frame of the menu (draw list, software rasteriser) | %.3f ms |\n", med("frame raster") * 1e3);
+  std::printf("| drawing one frame of the first 12 s (draw list, software rasteriser) | %.3f ms |\n", med("frame raster") * 1e3);
+  std::printf("| drawing one frame of the menu once shown (2 s to 14 s) | %.3f ms |\n", med("menu frame") * 1e3);
   std::printf("| headless --real-time in the menu | %.1f %% of a core |\n", med("real-time core") * 100);
   return 0;
 }

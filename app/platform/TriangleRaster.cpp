@@ -224,6 +224,8 @@ inline std::uint32_t Shade(std::uint32_t texel, std::uint32_t under, const Src& 
   if constexpr (Tint) src.r = Mul255(src.r, mod.r), src.g = Mul255(src.g, mod.g), src.b = Mul255(src.b, mod.b);
   if constexpr (Fade) src.a = Mul255(src.a, mod.a);
   if constexpr (Blend) {
+    // An opaque one covers it (most of a sprite's texels are clear or opaque).
+    if (src.a == 255) return Encode(src, to);
     if (src.a < 255) src.r = Mul255(src.r, src.a), src.g = Mul255(src.g, src.a), src.b = Mul255(src.b, src.a);
     const Rgba dst = Decode(under, to);
     const std::uint32_t rest = 255 - src.a;

@@ -50,16 +50,19 @@ I64 FloorDiv(I64 a, I64 b) {  // b > 0
 // n / d along a row where n grows by a fixed step per pixel and never goes below zero, without
 // a division per pixel.
 struct Quotient {
-  I64 q = 0, r = 0, dq = 0, dr = 0, d = 1;
+  I64 q = 0, r = 0, dq = 0, dr = 0, drLessD = 0, d = 1;
   void Start(I64 n, I64 step, I64 divisor) {
     d = divisor;
     q = n / d, r = n % d;
-    dq = FloorDiv(step, d), dr = step - dq * d;
+    dq = FloorDiv(step, d), dr = step - dq * d, drLessD = dr - d;
   }
   void Next() {
-    q += dq, r += dr;
-    const I64 carry = r >= d;  // branch-free: the carry follows no pattern
-    q += carry, r -= carry * d;
+    // Branch-free (the carry follows no pattern), and both sums at once to keep the chain from
+    // one pixel to the next short.
+    const I64 kept = r + dr, carried = r + drLessD;
+    const bool carry = carried >= 0;
+    r = carry ? carried : kept;
+    q += dq + carry;
   }
 };
 

@@ -360,61 +360,75 @@ std::string WriteSprite(const testsupport::TempDir& dir, const std::string& name
   return name;
 }
 
+// A 120x80 surface with SDL's software renderer, caches and a draw list renderer; opaque sprites
+// in the surface's format or not, triangles drawn straight into the surface or by SDL.
+struct SpriteTarget {
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  std::unique_ptr<platform::SpriteCache> sprites;
+  std::unique_ptr<platform::TextCache> text;
+  std::unique_ptr<platform::DrawListRenderer> drawer;
+  SpriteTarget(Uint32 format, bool opaqueFormat, bool straight)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, 120, 80, 32, format)), renderer(SDL_CreateSoftwareRenderer(surface)) {
+    sprites = std::make_unique<platform::SpriteCache>(renderer, opaqueFormat ? surface->format->format : 0, straight);
+    text = std::make_unique<platform::TextCache>(renderer, platform::TextCache::DefaultFontDir());
+    drawer = std::make_unique<platform::DrawListRenderer>(renderer, *sprites, *text, straight, straight ? surface : nullptr);
+  }
+  ~SpriteTarget() {
+    drawer.reset();
+    text.reset();
+    sprites.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+// A sprite's quad, its top corners pulled in by `skew` (no longer a rectangle).
+DrawCommand SpriteQuad(const std::string& sprite, Vec2 min, Vec2 max, Color c, float skew = 0) {
+  DrawCommand q;
+  q.sprite = sprite;
+  q.vertices = {{{min.x + skew, min.y}, c, {0, 1}},
+                {{min.x, max.y}, c, {0, 0}},
+                {{max.x - skew, max.y}, c, {1, 0}},
+                {{max.x, min.y}, c, {1, 1}}};
+  q.indices = {0, 1, 2, 0, 2, 3};
+  return q;
+}
+
 }  // namespace
 
 // Sprites without a translucent pixel come in the target's format and are copied where nothing
 // tints them; every pixel's colour is that of blending them as before, tinted, translucent and
 // turned, into a window-like surface without alpha.
 TEST(DrawListRendererSprites, OpaqueSpritesCopiedGiveTheBlendedColours) {
-  ASSERT_EQ(TTF_Init(), 0);
+  struct Ttf {  // outlives the targets' text caches
+    bool ok = TTF_Init() == 0;
+    ~Ttf() {
+      if (ok) TTF_Quit();
+    }
+  } ttf;
+  ASSERT_TRUE(ttf.ok);
   engine::Engine eng;  // the sprite registry lives in it
   testsupport::TempDir dir;
   const std::string opaque = WriteSprite(dir, "test-opaque-tiles", false);
   const std::string holed = WriteSprite(dir, "test-holed-tiles", true);
-  struct Target {
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<platform::SpriteCache> sprites;
-    std::unique_ptr<platform::TextCache> text;
-    std::unique_ptr<platform::DrawListRenderer> drawer;
-  };
-  auto make = [](bool opaqueFormat) {
-    Target t;
-    t.surface = SDL_CreateRGBSurfaceWithFormat(0, 120, 80, 32, SDL_PIXELFORMAT_RGB888);
-    t.renderer = SDL_CreateSoftwareRenderer(t.surface);
-    t.sprites = std::make_unique<platform::SpriteCache>(t.renderer, opaqueFormat ? t.surface->format->format : 0);
-    t.text = std::make_unique<platform::TextCache>(t.renderer, platform::TextCache::DefaultFontDir());
-    t.drawer = std::make_unique<platform::DrawListRenderer>(t.renderer, *t.sprites, *t.text);
-    return t;
-  };
-  Target blended = make(false), copied = make(true);
+  SpriteTarget blended(SDL_PIXELFORMAT_RGB888, false, false), copied(SDL_PIXELFORMAT_RGB888, true, false);
   ASSERT_TRUE(blended.renderer && copied.renderer) << SDL_GetError();
-
-  auto quad = [](const std::string& sprite, Vec2 min, Vec2 max, Color c, float skew = 0) {
-    DrawCommand q;
-    q.sprite = sprite;
-    q.vertices = {{{min.x + skew, min.y}, c, {0, 1}},
-                  {{min.x, max.y}, c, {0, 0}},
-                  {{max.x - skew, max.y}, c, {1, 0}},
-                  {{max.x, min.y}, c, {1, 1}}};
-    q.indices = {0, 1, 2, 0, 2, 3};
-    return q;
-  };
   engine::DrawList list;
   list.windowSize = {120, 80};
   list.canvasMin = {0, 0};
   list.canvasMax = {120, 80};
   list.clearColor = {0.2f, 0.4f, 0.6f, 1};
   list.commands = {
-      quad(opaque, {3, 5}, {61.5f, 70.25f}, {1, 1, 1, 1}),                // untinted: copied
-      quad(opaque, {40, 10}, {90, 60}, {1, 0.5f, 1, 1}),                   // tinted
-      quad(opaque, {70, 0}, {118, 40}, {1, 1, 1, 0.5f}),                   // translucent
-      quad(opaque, {20, 30}, {110, 78}, {1, 1, 1, 1}, 9),                  // turned corners
-      quad(holed, {0, 0}, {50, 50}, {1, 1, 1, 1}),                         // not opaque: blended
+      SpriteQuad(opaque, {3, 5}, {61.5f, 70.25f}, {1, 1, 1, 1}),                // untinted: copied
+      SpriteQuad(opaque, {40, 10}, {90, 60}, {1, 0.5f, 1, 1}),                   // tinted
+      SpriteQuad(opaque, {70, 0}, {118, 40}, {1, 1, 1, 0.5f}),                   // translucent
+      SpriteQuad(opaque, {20, 30}, {110, 78}, {1, 1, 1, 1}, 9),                  // turned corners
+      SpriteQuad(holed, {0, 0}, {50, 50}, {1, 1, 1, 1}),                         // not opaque: blended
   };
   std::vector<SDL_Color> colours[2];
   int k = 0;
-  for (Target* t : {&blended, &copied}) {
+  for (SpriteTarget* t : {&blended, &copied}) {
     t->drawer->Render(list);
     SDL_RenderFlush(t->renderer);
     for (Uint32 v : Pixels(t->surface)) {
@@ -433,14 +447,6 @@ TEST(DrawListRendererSprites, OpaqueSpritesCopiedGiveTheBlendedColours) {
     differ += a.r != b.r || a.g != b.g || a.b != b.b;
   }
   EXPECT_EQ(differ, 0u);
-  for (Target* t : {&blended, &copied}) {
-    t->drawer.reset();
-    t->text.reset();
-    t->sprites.reset();
-    SDL_DestroyRenderer(t->renderer);
-    SDL_FreeSurface(t->surface);
-  }
-  TTF_Quit();
 }
 
 // Drawn straight into the surface, the triangles of a frame of every kind of command give the
@@ -453,41 +459,14 @@ TEST(DrawListRendererSprites, TrianglesDrawnStraightIntoTheSurfaceGiveSdlsBytes)
   testsupport::TempDir dir;
   const std::string opaque = WriteSprite(dir, "test-opaque-tiles", false);
   const std::string holed = WriteSprite(dir, "test-holed-tiles", true);
-  struct Target {
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    std::unique_ptr<platform::SpriteCache> sprites;
-    std::unique_ptr<platform::TextCache> text;
-    std::unique_ptr<platform::DrawListRenderer> drawer;
-  };
-  auto make = [](Uint32 format, bool direct) {
-    Target t;
-    t.surface = SDL_CreateRGBSurfaceWithFormat(0, 120, 80, 32, format);
-    t.renderer = SDL_CreateSoftwareRenderer(t.surface);
-    t.sprites = std::make_unique<platform::SpriteCache>(t.renderer, t.surface->format->format, direct);
-    t.text = std::make_unique<platform::TextCache>(t.renderer, platform::TextCache::DefaultFontDir());
-    t.drawer = std::make_unique<platform::DrawListRenderer>(t.renderer, *t.sprites, *t.text, direct,
-                                                            direct ? t.surface : nullptr);
-    return t;
-  };
-  auto quad = [](const std::string& sprite, Vec2 min, Vec2 max, Color c, float skew = 0) {
-    DrawCommand q;
-    q.sprite = sprite;
-    q.vertices = {{{min.x + skew, min.y}, c, {0, 1}},
-                  {{min.x, max.y}, c, {0, 0}},
-                  {{max.x - skew, max.y}, c, {1, 0}},
-                  {{max.x, min.y}, c, {1, 1}}};
-    q.indices = {0, 1, 2, 0, 2, 3};
-    return q;
-  };
-  DrawCommand shaded = quad(holed, {10, 20}, {70, 75}, {1, 1, 1, 1}, 4);
+  DrawCommand shaded = SpriteQuad(holed, {10, 20}, {70, 75}, {1, 1, 1, 1}, 4);
   shaded.vertices[1].color = {1, 0.2f, 0.4f, 0.6f};
   shaded.vertices[2].color = {0.1f, 1, 1, 0.9f};
   DrawCommand mesh;  // a fan of colours, as a face is drawn
   mesh.vertices = {{{60, 40}, {1, 1, 1, 1}, {}}, {{90, 45}, {1, 0, 0, 0.7f}, {}}, {{85, 70}, {0, 1, 0, 0.4f}, {}},
                    {{55, 72}, {0, 0, 1, 1}, {}},  {{40, 50}, {0.3f, 0.3f, 0.3f, 0.2f}, {}}};
   mesh.indices = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1};
-  DrawCommand paired = quad(holed, {20, 5}, {44, 30}, {1, 1, 1, 0.8f});  // corners from SDL's top-left
+  DrawCommand paired = SpriteQuad(holed, {20, 5}, {44, 30}, {1, 1, 1, 0.8f});  // corners from SDL's top-left
   paired.vertices = {paired.vertices[1], paired.vertices[2], paired.vertices[3], paired.vertices[0]};
   DrawCommand label;
   label.kind = DrawCommand::Kind::Text;
@@ -508,41 +487,34 @@ TEST(DrawListRendererSprites, TrianglesDrawnStraightIntoTheSurfaceGiveSdlsBytes)
   list.canvasMax = {110, 80};
   list.letterboxColor = {0.1f, 0.1f, 0.1f, 1};
   list.clearColor = {0.2f, 0.4f, 0.6f, 1};
-  list.commands = {quad(opaque, {3, 5}, {61.5f, 70.25f}, {1, 1, 1, 1}),
-                   quad(opaque, {40, 10}, {90, 60}, {1, 0.5f, 1, 1}),
+  list.commands = {SpriteQuad(opaque, {3, 5}, {61.5f, 70.25f}, {1, 1, 1, 1}),
+                   SpriteQuad(opaque, {40, 10}, {90, 60}, {1, 0.5f, 1, 1}),
                    push,
-                   quad(opaque, {70, 0}, {118, 40}, {1, 1, 1, 0.5f}),
-                   quad(opaque, {20, 30}, {110, 78}, {1, 1, 1, 1}, 9),
+                   SpriteQuad(opaque, {70, 0}, {118, 40}, {1, 1, 1, 0.5f}),
+                   SpriteQuad(opaque, {20, 30}, {110, 78}, {1, 1, 1, 1}, 9),
                    shaded,
                    mesh,
                    push,
                    paired,
-                   quad("test-no-such-sprite", {50, 2}, {80, 20}, {0.5f, 1, 0.5f, 0.5f}),
+                   SpriteQuad("test-no-such-sprite", {50, 2}, {80, 20}, {0.5f, 1, 0.5f, 0.5f}),
                    pop,
                    label,
                    pop};
   for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32}) {
-    Target bySdl = make(format, false), direct = make(format, true);
+    SpriteTarget bySdl(format, true, false), direct(format, true, true);
     ASSERT_TRUE(bySdl.renderer && direct.renderer) << SDL_GetError();
     std::string error;
     ASSERT_TRUE(bySdl.text->Check(error) && direct.text->Check(error)) << error;
     // A first frame, then one where the turned sprite moves, drawn again only where it changed.
     for (int frame = 0; frame < 2; ++frame) {
-      if (frame == 1) list.commands[4] = quad(opaque, {24, 28}, {108, 79}, {1, 1, 1, 1}, 7);
-      for (Target* t : {&bySdl, &direct}) {
+      if (frame == 1) list.commands[4] = SpriteQuad(opaque, {24, 28}, {108, 79}, {1, 1, 1, 1}, 7);
+      for (SpriteTarget* t : {&bySdl, &direct}) {
         t->drawer->Render(list);
         SDL_RenderFlush(t->renderer);
       }
       EXPECT_TRUE(Pixels(direct.surface) == Pixels(bySdl.surface)) << SDL_GetPixelFormatName(format) << ", frame " << frame;
     }
     EXPECT_NE(direct.drawer->Redrawn(), (platform::DrawListRenderer::Area{0, 0, 120, 80}));
-    for (Target* t : {&bySdl, &direct}) {
-      t->drawer.reset();
-      t->text.reset();
-      t->sprites.reset();
-      SDL_DestroyRenderer(t->renderer);
-      SDL_FreeSurface(t->surface);
-    }
   }
   TTF_Quit();
 }

@@ -137,4 +137,9 @@ BoosterUi BuildBoosterUi(RectTransform& ui, const engine::AssetDatabase& data, c
   return out;
 }
 
+void RaiseAboveFlights(CodeBase::BoosterPanel& panel) {
+  engine::GameObject& offer = panel.Owner();
+  if (const engine::GameObject* parent = offer.Parent()) offer.SetSiblingIndex(static_cast<int>(parent->ChildCount()) - 1);
+}
+
 }  // namespace Scenes

@@ -20,5 +20,8 @@ struct BoosterUi {
 // missing is reported through `check` (without settings the giver offers nothing). Built after
 // the play and results panels, the giver's strips are moved to just above them.
 BoosterUi BuildBoosterUi(engine::ui::RectTransform& ui, const engine::AssetDatabase& data, const SceneCheck& check);
+// Moves the offer panel to the top of its canvas, over the flights layer built after it: the
+// panel stops the game, and a flight would otherwise hang in the air over its dim.
+void RaiseAboveFlights(CodeBase::BoosterPanel& panel);
 
 }  // namespace Scenes

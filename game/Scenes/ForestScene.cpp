@@ -1,9 +1,9 @@
 // The forest scene: sky over a lake, seen through the camera, with the character holding the
 // equipped rod and the catch display, and the interface canvas over it: the header and profile
 // card, the forest menu with the map button, the corner buttons, the comments feed, the play and
-// results panels, the shops, the fish catalogue, the map, the booster giver with its offer panel,
-// the level-up pop-up and the coin flights, drawn in that order, then the purchases panel and the
-// new-fish pop-up over everything.
+// results panels, the shops, the fish catalogue, the map, the booster giver and the purchases
+// panel, drawn in that order, then the layer of the coin and like flights, and over everything the
+// modal pop-ups, which stop or dim the game: the booster offer, the level-up and the new fish.
 // Its controller, on an object of its own created last, wakes after every panel and builds and
 // wires them from the saved progress; the fishing challenge starts by itself on the first frame.
 #include "CodeBase/Fishing/FishCatcher.h"
@@ -76,9 +76,10 @@ void BuildForestScene(const SceneCheck& check) {
   CodeBase::FishingView& catalogue = BuildCatalogue(ui, data, check);
   CodeBase::MapView& map = BuildMap(ui, data, check);
   const BoosterUi boosters = BuildBoosterUi(ui, data, check);
-  CodeBase::LevelUpView& levelUp = BuildLevelUpUi(ui, data, check);
-  CodeBase::SpawnCountersEffectSystem& effects = BuildEffects(ui);
   CodeBase::PurchasesView& purchases = BuildPurchasesPanel(ui, data, check);
+  CodeBase::SpawnCountersEffectSystem& effects = BuildEffects(ui, play);
+  RaiseAboveFlights(*boosters.panel);
+  CodeBase::LevelUpView& levelUp = BuildLevelUpUi(ui, data, check);
   // A pop-up that comes due while the results are open is dropped.
   CodeBase::NewFishPanel& newFish = BuildNewFishPopup(ui, &results.Owner());
 

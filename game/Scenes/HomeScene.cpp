@@ -1,8 +1,9 @@
 // The home scene: the room with the character, seen through the camera against its warm
 // background, and the interface canvas over it: the header and profile card, the menu with the
 // map button, the corner buttons, the comments feed, the play and results panels, the shops, the
-// map, the booster giver with its offer panel, the level-up pop-up and the coin flights, drawn in
-// that order, then the purchases and challenges panels.
+// map, the booster giver, the purchases and challenges panels, drawn in that order, then the
+// layer of the coin and like flights, and over everything the modal pop-ups, which stop or dim the
+// game: the booster offer and the level-up.
 // Its controller, on an object of its own created last, wakes after every panel and builds and
 // wires them from the saved progress.
 #include <iterator>
@@ -83,13 +84,14 @@ void BuildHomeScene(const SceneCheck& check) {
   house._levelUpButton = header.levelUpButton;
   CodeBase::MapView& map = BuildMap(ui, data, check);
   const BoosterUi boosters = BuildBoosterUi(ui, data, check);
-  CodeBase::LevelUpView& levelUp = BuildLevelUpUi(ui, data, check);
-  CodeBase::SpawnCountersEffectSystem& effects = BuildEffects(ui);
 
   BuildRoom(*roots.world, house, house._categories, check);
   engine::GameObject& character = BuildCharacter(*roots.world, bloggers, bloggers._items.size());
   CodeBase::PurchasesView& purchases = BuildPurchasesPanel(ui, data, check);
   const Challenges challenges = BuildChallenges(roots, play, character, header.levelUpButton, data, check);
+  CodeBase::SpawnCountersEffectSystem& effects = BuildEffects(ui, play);
+  RaiseAboveFlights(*boosters.panel);
+  CodeBase::LevelUpView& levelUp = BuildLevelUpUi(ui, data, check);
 
   auto& controller = engine::GameObject::Create("SceneController").AddComponent<CodeBase::UI_Controller>();
   controller._menuView = &menu;

@@ -149,9 +149,18 @@ CodeBase::WinnerView& BuildResultsPanel(RectTransform& ui) {
   return winner;
 }
 
-CodeBase::SpawnCountersEffectSystem& BuildEffects(RectTransform& ui) {
-  auto& effects = RectTransform::Create("Effects", ui).Owner().AddComponent<CodeBase::SpawnCountersEffectSystem>();
-  effects.canvas = ui.Owner().GetComponent<engine::ui::Canvas>();
+CodeBase::SpawnCountersEffectSystem& BuildEffects(RectTransform& ui, const PlayPanel& play) {
+  // A layer over the whole screen that the coins and the like icons are made in: they are drawn
+  // above every panel built before it, the ones they fly out of and across, and beneath the modal
+  // pop-ups built after it, whose dim covers them like the rest of the scene. Being inside the
+  // scene's canvas, it places them exactly as the canvas itself would.
+  RectTransform& layer = RectTransform::Create("Effects", ui);
+  layer.Stretch();
+  auto& canvas = layer.Owner().AddComponent<engine::ui::Canvas>();
+  auto& effects = layer.Owner().AddComponent<CodeBase::SpawnCountersEffectSystem>();
+  effects.canvas = &canvas;
+  if (play.gameplay)
+    if (CodeBase::LikesMaker* maker = play.gameplay->_likesMaker.Get()) maker->_canvas = &canvas;
   return effects;
 }
 

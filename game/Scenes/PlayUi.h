@@ -6,7 +6,9 @@
 //   and its clock), a child of the panel so it leaves with it;
 // - `Results`, the results panel (inactive): the five displays `Views`, `Likes`, `Money`, `Coins`,
 //   `Subscribers` (each with `Value`) and the claim buttons `Claim` and `ClaimX2`;
-// - `Effects`, the scene's coin-flight system, on no panel that hides.
+// - `Effects`, the scene's coin-flight system, on no panel that hides: the layer the coins and the
+//   likes maker's icons fly in, drawn above the panels built before it and beneath the modal
+//   pop-ups built after it.
 namespace engine::ui {
 class RectTransform;
 }
@@ -30,6 +32,7 @@ struct PlayPanel {
 // button is drawn over them.
 PlayPanel BuildPlayPanel(engine::ui::RectTransform& ui);
 CodeBase::WinnerView& BuildResultsPanel(engine::ui::RectTransform& ui);
-CodeBase::SpawnCountersEffectSystem& BuildEffects(engine::ui::RectTransform& ui);
+// Also makes `play`'s likes maker send its icons through the layer.
+CodeBase::SpawnCountersEffectSystem& BuildEffects(engine::ui::RectTransform& ui, const PlayPanel& play);
 
 }  // namespace Scenes

@@ -23,6 +23,8 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   for (const engine::LogLine& l : log.Lines())
     if (l.level == engine::LogLevel::Warning && l.text.rfind("Scene ", 0) == 0) warnings.push_back(l.text);
   std::vector<std::string> expected;
+  // The level-up pop-up is built after the scene's panels and flights.
+  const std::string levelUp = "UI/LevelUp/Card: animation is missing: no Animations/LevelUpPopup asset; the pop-up appears without it";
   for (const char* scene : {"Forest", "Home"}) {
     expected.push_back(std::string("Scene ") + scene +
                        ": UI/Comments: _commentDatabase is missing: no Comments/CommentDatabase asset is loaded");
@@ -42,14 +44,13 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
     const std::string in = std::string("Scene ") + scene + ": ";
     expected.push_back(in + "UI/Boosters: _configs is missing: no Data/Boosters/Configs asset; no booster is offered");
     expected.push_back(in + "UI/Boosters: _consumableBoosters is missing: no booster assets; no booster is offered");
-    expected.push_back(in +
-                       "UI/LevelUp/Card: animation is missing: no Animations/LevelUpPopup asset; the pop-up appears without it");
     const std::string purchases = std::string("Scene ") + scene + ": UI/Purchases: ";
     for (const char* name : {"RewardedMoney", "RewardedCoins"})
       expected.push_back(purchases + "_rewardedData is missing: no Purchases/" + name + " asset; the entry is left out");
     for (const char* name : {"Changer10", "Changer50", "Changer200"})
       expected.push_back(purchases + "_moneyData is missing: no Purchases/" + name + " asset; the entry is left out");
     if (std::string(scene) == "Forest") {
+      expected.push_back(in + levelUp);
       expected.push_back(
           "Scene Forest: UI/Play/Area/Fishing: config is missing: no Scoring/FishingSliderConfig asset; the slider neither "
           "moves nor scores");
@@ -66,6 +67,7 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   expected.push_back("Scene Home: UI/Play/Area/Rhythm: config is missing: no Rhythm/GuitarConfigs asset; the lanes stay still");
   expected.push_back("Scene Home: UI/Play/Area/SwipeArrows: config is missing: no Swipes/SwipeArrowsConfig asset; no arrow comes");
   expected.push_back("Scene Home: World/Challenges: _default is missing: no default challenge; the scene starts without one");
+  expected.push_back("Scene Home: " + levelUp);
   for (const char* line : {
       "Scene Startup: Bootstrap: _globalConfigs is missing: no Data/GlobalConfigs asset is loaded",
       "Scene Startup: Bootstrap/AudioPooler: clips is missing: no Audio/AudioPoolerData asset is loaded; the game is "

@@ -24,8 +24,9 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
     if (l.level == engine::LogLevel::Warning && l.text.rfind("Scene ", 0) == 0) warnings.push_back(l.text);
   std::vector<std::string> expected;
   for (const char* scene : {"Forest", "Home"}) {
-    expected.push_back(std::string("Scene ") + scene +
-                       ": UI/Comments: _commentDatabase is missing: no Comments/CommentDatabase asset is loaded");
+    expected.push_back(std::string("Scene ") + scene + ": UI/Comments: _commentDatabase is missing: no " +
+                       (std::string(scene) == "Forest" ? "Comments/ForestCommentDatabase" : "Comments/CommentDatabase") +
+                       " asset is loaded");
     if (std::string(scene) == "Forest") {
       expected.push_back("Scene Forest: UI/Bloggers: _items is missing: no Shop/Bloggers asset; the shop stays empty");
       expected.push_back("Scene Forest: UI/Rods: _items is missing: no Shop/Rods asset; the shop stays empty");

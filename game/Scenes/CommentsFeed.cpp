@@ -1,5 +1,7 @@
 #include "Scenes/CommentsFeed.h"
 
+#include <string>
+
 #include "CodeBase/Gameplay/Comments/CommentsView.h"
 #include "Scenes/SceneCheck.h"
 #include "Scenes/UiKit.h"
@@ -50,7 +52,8 @@ engine::Prefab CommentRowPrefab() {
           }};
 }
 
-void BuildCommentsFeed(RectTransform& ui, const engine::AssetDatabase& data, const SceneCheck& check) {
+void BuildCommentsFeed(RectTransform& ui, const engine::AssetDatabase& data, const char* database,
+                       const SceneCheck& check) {
   RectTransform& feed = Kit::Box("Comments", ui, {kFeedLeft, kFeedTop}, {kFeedWidth, 3 * kRowHeight + 2 * kRowSpacing});
   auto& column = feed.Owner().AddComponent<engine::ui::VerticalLayoutGroup>();
   column.spacing = kRowSpacing;
@@ -61,8 +64,8 @@ void BuildCommentsFeed(RectTransform& ui, const engine::AssetDatabase& data, con
   auto& view = feed.Owner().AddComponent<CodeBase::CommentsView>();
   view._commentItem = CommentRowPrefab();
   view._commentParent = &feed;
-  view._commentDatabase = data.Get<CodeBase::CommentDatabase>("Comments/CommentDatabase");
-  check.Require(view._commentDatabase, feed.Owner(), "_commentDatabase", "no Comments/CommentDatabase asset is loaded");
+  view._commentDatabase = data.Get<CodeBase::CommentDatabase>(database);
+  check.Require(view._commentDatabase, feed.Owner(), "_commentDatabase", std::string("no ") + database + " asset is loaded");
   feed.Owner().SetActive(true);
 }
 

@@ -14,11 +14,16 @@ namespace Scenes {
 
 class SceneCheck;
 
+// Each content scene's viewers: the room's and the lakeside's.
+inline constexpr const char* kHomeComments = "Comments/CommentDatabase";
+inline constexpr const char* kForestComments = "Comments/ForestCommentDatabase";
+
 // A row of the feed: 120 tall, as wide as the column.
 engine::Prefab CommentRowPrefab();
 
-// The feed with the comment database; without it the scene reports the database as missing and
-// the feed posts nothing.
-void BuildCommentsFeed(engine::ui::RectTransform& ui, const engine::AssetDatabase& data, const SceneCheck& check);
+// The feed with the comment database of that name; without it the scene reports the database as
+// missing and the feed posts nothing.
+void BuildCommentsFeed(engine::ui::RectTransform& ui, const engine::AssetDatabase& data, const char* database,
+                       const SceneCheck& check);
 
 }  // namespace Scenes

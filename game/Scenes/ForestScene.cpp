@@ -65,7 +65,7 @@ void BuildForestScene(const SceneCheck& check) {
   // The controller answers the corner buttons itself.
   corner.settings->onClick.RemoveAllListeners();
   corner.credits->onClick.RemoveAllListeners();
-  BuildCommentsFeed(ui, data, check);
+  BuildCommentsFeed(ui, data, kForestComments, check);
 
   const PlayPanel play = BuildPlayPanel(ui);
   CodeBase::WinnerView& results = BuildResultsPanel(ui);

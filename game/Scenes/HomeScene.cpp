@@ -74,7 +74,7 @@ void BuildHomeScene(const SceneCheck& check) {
   // The controller answers the corner buttons itself.
   corner.settings->onClick.RemoveAllListeners();
   corner.credits->onClick.RemoveAllListeners();
-  BuildCommentsFeed(ui, data, check);
+  BuildCommentsFeed(ui, data, kHomeComments, check);
 
   const PlayPanel play = BuildPlayPanel(ui);
   CodeBase::WinnerView& results = BuildResultsPanel(ui);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/localisation/Localization.h"
+#include "engine/localisation/LocalizedText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -25,6 +27,16 @@ Text& AddText(RectTransform& parent, const char* name, Vec2 anchor, Vec2 size, f
   text.bold = bold;
   text.color = color;
   return text;
+}
+
+// The panel's texts are the game's, in the language it shows.
+constexpr const char* kTable = "Ads";
+
+std::string Localised(const char* key) { return engine::Localization::Shared().Resolve(kTable, key); }
+
+// A label that stays in the selected language, also while it is hidden.
+void Localise(Text& text, const char* key) {
+  text.Owner().AddComponent<engine::LocalizedText>().SetStringReference({kTable, key});
 }
 
 // Where a banner sits for each of the layer's position numbers.
@@ -60,7 +72,7 @@ AdOverlayWidgets::AdOverlayWidgets() {
   card.Place({0.5f, 0.5f}, {900, 1100});
   card.Owner().AddComponent<Image>().color = Color::FromHex("#FFFFFF");
   title_ = &AddText(card, "Title", {0.5f, 1}, {800, 200}, 48, true, ink);
-  title_->text = "Advertisement";
+  Localise(*title_, "Title");
   message_ = &AddText(card, "Message", {0.5f, 0.5f}, {800, 300}, 36, false, Color::FromHex("#6C6F7F"));
   countdown_ = &AddText(card, "Countdown", {0.5f, 0.5f}, {800, 160}, 96, true, ink);
   countdown_->Rect()->SetAnchoredPosition({0, -260});
@@ -68,7 +80,7 @@ AdOverlayWidgets::AdOverlayWidgets() {
   title_->Rect()->SetAnchoredPosition({0, -120});
 
   RectTransform& close = RectTransform::Create("Close", card);
-  close.Place({1, 1}, {240, 110}, {-40, -40});
+  close.Place({1, 1}, {280, 110}, {-40, -40});  // wide enough for "Закрыть"
   Image& closeImage = close.Owner().AddComponent<Image>();
   closeImage.color = Color::FromHex("#E5484D");
   auto& button = close.Owner().AddComponent<engine::ui::Button>();
@@ -76,7 +88,7 @@ AdOverlayWidgets::AdOverlayWidgets() {
   button.onClick.AddListener([this] {
     if (onClose) onClose();
   });
-  AddText(close, "Label", {0.5f, 0.5f}, {240, 110}, 48, true, Color::FromHex("#FFFFFF")).text = "Close";
+  Localise(AddText(close, "Label", {0.5f, 0.5f}, {280, 110}, 48, true, Color::FromHex("#FFFFFF")), "Close");
   close_ = &close.Owner();
 
   panel.Owner().SetActive(false);
@@ -94,11 +106,10 @@ void AdOverlayWidgets::ShowAd(const SimulatedAd& ad) {
   const bool rewarded = ad.type == engine::AdType::Rewarded;
   const std::string seconds = std::to_string(ad.countdown);
   if (rewarded) {
-    message_->text = ad.watched ? "Reward earned. You can close the advertisement."
-                                : "Watch to the end to get your reward. Closing now gives nothing.";
+    message_->text = Localised(ad.watched ? "RewardedEarned" : "RewardedWatch");
     countdown_->text = ad.watched ? "✓" : seconds;
   } else {
-    message_->text = ad.closable ? "You can close the advertisement." : "The advertisement can be closed in";
+    message_->text = Localised(ad.closable ? "Closable" : "ClosableIn");
     countdown_->text = ad.closable ? "" : seconds;
   }
   close_->SetActive(ad.closable);
@@ -112,7 +123,7 @@ engine::GameObject* AdOverlayWidgets::BannerObject(engine::BannerId id) {
   RectTransform& rect = RectTransform::Create("Banner" + std::to_string(id), root);
   rect.Owner().AddComponent<Image>().color = Color::FromHex("#FFC233");
   Text& label = AddText(rect, "Label", {0.5f, 0.5f}, {960, 150}, 36, true, Color::FromHex("#2B2D42"));
-  label.text = "Advertisement banner";
+  Localise(label, "Banner");
   label.raycastTarget = false;
   rect.Owner().SetSiblingIndex(0);  // beneath a running advertisement
   banners_[id] = &rect.Owner();

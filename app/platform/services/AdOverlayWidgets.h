@@ -1,7 +1,8 @@
 #pragma once
 // The simulated advertisement as the player sees it: a canvas above every other, with a
 // full-screen backdrop that takes every press beneath it, a card that says it is an
-// advertisement, its countdown and a close button; and the banner strips.
+// advertisement, its countdown and a close button; and the banner strips. Their texts are the
+// game's own ("Ads" table), in the language selected when they show.
 #include <map>
 
 #include "engine/Ref.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -10,6 +11,8 @@
 namespace engine::ui {
 
 namespace {
+constexpr Vec2 kNoLimit{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+
 // uv with v = 0 at the sprite's top row.
 Vec2 UvOf(const Rect& r, Vec2 p) { return {(p.x - r.x) / r.width, 1 - (p.y - r.y) / r.height}; }
 
@@ -19,7 +22,10 @@ void Simple(const Rect& r, Color c, const PointMap& map, DrawCommand& cmd) {
   geom::AddQuad(cmd, q, c);
 }
 
-void Sliced(const SpriteInfo& s, const Rect& r, Color c, const PointMap& map, DrawCommand& cmd) {
+// The nine patches of a sliced sprite. Patches reaching past `limit` (a local x and y) are cut
+// there with their uv cut in proportion, so a fill shows the sliced shape up to its edge: the
+// caps keep their size instead of the whole sprite being stretched along the bar.
+void Sliced(const SpriteInfo& s, const Rect& r, Vec2 limit, Color c, const PointMap& map, DrawCommand& cmd) {
   float l = s.borderLeft, rt = s.borderRight, b = s.borderBottom, t = s.borderTop;
   // Borders wider than the rectangle shrink in proportion, so the corners never overlap.
   if (l + rt > r.width && l + rt > 0) { float k = r.width / (l + rt); l *= k; rt *= k; }
@@ -31,10 +37,20 @@ void Sliced(const SpriteInfo& s, const Rect& r, Color c, const PointMap& map, Dr
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-      const Vec2 q[4] = {map({xs[i], ys[j]}), map({xs[i], ys[j + 1]}), map({xs[i + 1], ys[j + 1]}), map({xs[i + 1], ys[j]})};
-      const Vec2 uv[4] = {{us[i], vs[j]}, {us[i], vs[j + 1]}, {us[i + 1], vs[j + 1]}, {us[i + 1], vs[j]}};
+      const float x1 = std::min(xs[i + 1], limit.x), y1 = std::min(ys[j + 1], limit.y);
+      if (x1 <= xs[i] || y1 <= ys[j]) continue;
+      // Uncut patches keep their exact corners.
+      const float u1 = x1 < xs[i + 1] ? us[i] + (us[i + 1] - us[i]) * ((x1 - xs[i]) / (xs[i + 1] - xs[i])) : us[i + 1];
+      const float v1 = y1 < ys[j + 1] ? vs[j] + (vs[j + 1] - vs[j]) * ((y1 - ys[j]) / (ys[j + 1] - ys[j])) : vs[j + 1];
+      const Vec2 q[4] = {map({xs[i], ys[j]}), map({xs[i], y1}), map({x1, y1}), map({x1, ys[j]})};
+      const Vec2 uv[4] = {{us[i], vs[j]}, {us[i], v1}, {u1, v1}, {u1, vs[j]}};
       geom::AddQuad(cmd, q, c, uv);
     }
+}
+
+bool HasSlices(const SpriteInfo* s) {
+  return s && s->size.x > 0 && s->size.y > 0 &&
+         (s->borderLeft > 0 || s->borderRight > 0 || s->borderBottom > 0 || s->borderTop > 0);
 }
 
 void Linear(const Rect& r, float amount, bool vertical, Color c, const PointMap& map, DrawCommand& cmd) {
@@ -80,14 +96,18 @@ void AppendImageGeometry(const Image& image, const SpriteInfo* info, const Rect&
   switch (image.type) {
     case ImageType::Simple: Simple(r, color, map, cmd); break;
     case ImageType::Sliced:
-      if (info && info->size.x > 0 && info->size.y > 0) Sliced(*info, r, color, map, cmd);
+      if (info && info->size.x > 0 && info->size.y > 0) Sliced(*info, r, kNoLimit, color, map, cmd);
       else Simple(r, color, map, cmd);
       break;
     case ImageType::Filled: {
       float f = image.FillAmount();
       if (f <= 0) return;
+      const bool vertical = image.fillMethod == FillMethod::Vertical;
       if (image.fillMethod == FillMethod::Radial360) Radial(r, f, color, map, cmd);
-      else Linear(r, f, image.fillMethod == FillMethod::Vertical, color, map, cmd);
+      else if (HasSlices(info))
+        Sliced(*info, r, vertical ? Vec2{kNoLimit.x, r.y + r.height * f} : Vec2{r.x + r.width * f, kNoLimit.y}, color,
+               map, cmd);
+      else Linear(r, f, vertical, color, map, cmd);
       break;
     }
   }

@@ -91,6 +91,77 @@ TEST_F(DrawBuilderTest, RadialFillStartsAtTheBottomAndTurnsClockwise) {
   EXPECT_NEAR(Of(v, DrawCommand::Kind::Geometry)[0]->vertices[2].position.y, 910, 1e-3);
 }
 
+TEST_F(DrawBuilderTest, FilledSlicedBarsShowTheirSlicedShapeUpToTheFillEdge) {
+  // A 64x32 pill with 16 px caps on a 400x32 bar: left edge 340, bottom 944, caps end at 356 and
+  // start at 724. Uncut, a point's u is its place in its own patch.
+  SpriteRegistry::Shared().Register({"test-pill", "/none", {64, 32}, 16, 16, 16, 16, "", ""});
+  auto sliceU = [](float x) {
+    if (x <= 356) return (x - 340) / 64;
+    if (x <= 724) return 0.25f + 0.5f * (x - 356) / 368;
+    return 0.75f + (x - 724) / 64;
+  };
+  Image& img = *Panel("Bar", {0, 0}, {400, 32}).Owner().GetComponent<Image>();
+  img.sprite = "test-pill";
+  img.type = ImageType::Sliced;
+  DrawList plain = Build();
+  const DrawCommand sliced = *Of(plain, DrawCommand::Kind::Geometry)[0];
+  img.type = ImageType::Filled;
+  img.fillMethod = FillMethod::Horizontal;
+
+  img.SetFillAmount(0);
+  EXPECT_TRUE(Of(Build(), DrawCommand::Kind::Geometry).empty());
+  for (float amount : {0.025f, 0.05f, 0.5f, 0.97f}) {  // inside the left cap, across both caps' width, half, the right cap
+    img.SetFillAmount(amount);
+    DrawList list = Build();
+    auto geo = Of(list, DrawCommand::Kind::Geometry);
+    ASSERT_EQ(geo.size(), 1u) << amount;
+    const float edge = 340 + 400 * amount;
+    EXPECT_NEAR(Area(*geo[0]), 400.0 * amount * 32, 0.5) << amount;
+    float right = 0;
+    for (const DrawVertex& v : geo[0]->vertices) {
+      EXPECT_GE(v.position.x, 340 - 1e-3f) << amount;
+      EXPECT_LE(v.position.x, edge + 1e-3f) << amount;
+      right = std::max(right, v.position.x);
+      EXPECT_NEAR(v.uv.x, sliceU(v.position.x), 1e-5) << amount << " at x " << v.position.x;
+      EXPECT_NEAR(v.uv.y, 1 - (v.position.y - 944) / 32, 1e-5) << amount;
+    }
+    EXPECT_NEAR(right, edge, 1e-3) << amount;
+  }
+  // Full, it is the plain sliced bar.
+  img.SetFillAmount(1);
+  DrawList full = Build();
+  const DrawCommand& f = *Of(full, DrawCommand::Kind::Geometry)[0];
+  EXPECT_EQ(f.indices, sliced.indices);
+  ASSERT_EQ(f.vertices.size(), sliced.vertices.size());
+  for (std::size_t i = 0; i < f.vertices.size(); ++i) {
+    EXPECT_EQ(f.vertices[i].position, sliced.vertices[i].position) << i;
+    EXPECT_EQ(f.vertices[i].uv, sliced.vertices[i].uv) << i;
+  }
+
+  // Upright, the bar fills from the bottom cap the same way.
+  img.GetRectTransform()->SetSizeDelta({32, 400});  // bottom 760, the bottom cap ends at 776
+  img.fillMethod = FillMethod::Vertical;
+  img.SetFillAmount(0.5f);
+  DrawList upright = Build();
+  for (const DrawVertex& v : Of(upright, DrawCommand::Kind::Geometry)[0]->vertices) {
+    EXPECT_LE(v.position.y, 960 + 1e-3f);
+    if (v.position.y <= 776) {
+      EXPECT_NEAR(v.uv.y, 1 - (v.position.y - 760) / 32, 1e-5);
+    }
+  }
+
+  // Without slice borders, or filled round, the sprite still fills whole.
+  SpriteRegistry::Shared().Register({"test-plain", "/none", {64, 32}, 0, 0, 0, 0, "", ""});
+  img.sprite = "test-plain";
+  DrawList unsliced = Build();
+  EXPECT_EQ(Of(unsliced, DrawCommand::Kind::Geometry)[0]->vertices.size(), 4u);
+  img.sprite = "test-pill";
+  img.fillMethod = FillMethod::Radial360;
+  img.SetFillAmount(0.25f);
+  DrawList radial = Build();
+  EXPECT_EQ(Of(radial, DrawCommand::Kind::Geometry)[0]->vertices.size(), 4u);  // centre, bottom, corner, left
+}
+
 TEST_F(DrawBuilderTest, DrawsDepthFirstWithGroupAlphaAndThePressedDrop) {
   RectTransform& panel = Panel("Panel", {0, 0}, {600, 600});
   panel.Owner().GetComponent<Image>()->color = Color::FromHex("#FF0000");

@@ -26,8 +26,9 @@ TEST(SceneCheck, MissingReferencesAreReportedWithSceneObjectPathAndField) {
   // The level-up pop-up is built after the scene's panels and flights.
   const std::string levelUp = "UI/LevelUp/Card: animation is missing: no Animations/LevelUpPopup asset; the pop-up appears without it";
   for (const char* scene : {"Forest", "Home"}) {
-    expected.push_back(std::string("Scene ") + scene +
-                       ": UI/Comments: _commentDatabase is missing: no Comments/CommentDatabase asset is loaded");
+    expected.push_back(std::string("Scene ") + scene + ": UI/Comments: _commentDatabase is missing: no " +
+                       (std::string(scene) == "Forest" ? "Comments/ForestCommentDatabase" : "Comments/CommentDatabase") +
+                       " asset is loaded");
     if (std::string(scene) == "Forest") {
       expected.push_back("Scene Forest: UI/Bloggers: _items is missing: no Shop/Bloggers asset; the shop stays empty");
       expected.push_back("Scene Forest: UI/Rods: _items is missing: no Shop/Rods asset; the shop stays empty");

@@ -7,6 +7,8 @@ namespace engine::ui {
 
 enum class ImageType { Simple, Sliced, Filled };
 // Horizontal fills from the left, Vertical from the bottom, Radial360 from the bottom, clockwise.
+// A Horizontal or Vertical fill of a sprite with slice borders shows its sliced shape cut at the
+// fill edge, so a rounded bar keeps its round ends as it grows.
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {

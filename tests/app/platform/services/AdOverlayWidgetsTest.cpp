@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/localisation/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawBuilder.h"
 #include "engine/ui/Image.h"
@@ -18,6 +20,9 @@ namespace {
 class AdOverlayWidgetsTest : public ::testing::Test {
  protected:
   AdOverlayWidgetsTest() {
+    std::vector<std::string> errors;
+    EXPECT_TRUE(Locales().LoadDirectory(std::string(BLOGGER_TEST_ASSETS_DIR) + "/locales", &errors));
+    Locales().SetSelectedLocale("en");
     input.Install(e);
     // The game's own screen: a button over the whole canvas.
     auto& canvas = engine::ui::RectTransform::Create("GameCanvas");
@@ -51,7 +56,10 @@ class AdOverlayWidgetsTest : public ::testing::Test {
     auto corners = Find(path)->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
-  std::string Countdown() { return Find("Card/Countdown")->GetComponent<engine::ui::Text>()->text; }
+  std::string Label(const std::string& path) { return e.Find("AdOverlay/" + path)->GetComponent<engine::ui::Text>()->text; }
+  std::string Countdown() { return Label("Advertisement/Card/Countdown"); }
+  std::string Message() { return Label("Advertisement/Card/Message"); }
+  engine::Localization& Locales() { return engine::Localization::Shared(); }
 
   engine::Engine e;
   engine::ui::PointerInput input;
@@ -144,6 +152,72 @@ TEST_F(AdOverlayWidgetsTest, DrawnLastWithItsTitleCountdownAndCloseButton) {
     if (c.kind == engine::DrawCommand::Kind::Geometry && !c.vertices.empty() && c.vertices[0].color.a == 0.6f)
       backdrop = true;
   EXPECT_TRUE(backdrop);
+}
+
+// The panel is built once, in English; every row switches the language before it shows again.
+TEST_F(AdOverlayWidgetsTest, TextsFollowTheSelectedLanguage) {
+  struct Row {
+    const char* code;
+    const char* title;
+    const char* watch;
+    const char* earned;
+    const char* closableIn;
+    const char* closable;
+    const char* close;
+    const char* banner;
+  };
+  const Row rows[] = {
+      {"ru", "Реклама", "Досмотри до конца, чтобы получить награду. Если закрыть сейчас, награды не будет.",
+       "Награда получена. Рекламу можно закрыть.", "Рекламу можно будет закрыть через", "Рекламу можно закрыть.",
+       "Закрыть", "Рекламный баннер"},
+      {"en", "Advertisement", "Watch to the end to get your reward. Closing now gives nothing.",
+       "Reward earned. You can close the advertisement.", "The advertisement can be closed in",
+       "You can close the advertisement.", "Close", "Advertisement banner"},
+  };
+  ads->CreateBanner(1);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    engine::LogCapture log;
+    Locales().SetSelectedLocale(row.code);
+    EXPECT_EQ(Label("Banner1/Label"), row.banner);
+    ads->ShowRewarded();
+    EXPECT_EQ(Label("Advertisement/Card/Title"), row.title);
+    EXPECT_EQ(Message(), row.watch);
+    EXPECT_EQ(Label("Advertisement/Card/Close/Label"), row.close);
+    e.StepFrames(11, 0.5);
+    EXPECT_EQ(Message(), row.earned);
+    Tap(Centre("Card/Close"));
+    ads->ShowInterstitial();
+    EXPECT_EQ(Message(), row.closableIn);
+    e.StepFrames(6, 0.5);
+    EXPECT_EQ(Message(), row.closable);
+    Tap(Centre("Card/Close"));
+    EXPECT_FALSE(ads->Current().open);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+  }
+  EXPECT_EQ(completed, 2);
+}
+
+// A locale without the panel's texts shows English, and a text missing everywhere its key; each
+// is warned about once however often the panel shows.
+TEST_F(AdOverlayWidgetsTest, MissingTextsFallBackToEnglishThenTheKey) {
+  engine::Log::ResetOnce();
+  engine::LogCapture log;
+  Locales().AddLocale({"de", "de-DE", "Deutsch"}, engine::StringTables{{{"Ads", {{"Title", "Werbung"}}}}});
+  Locales().SetSelectedLocale("de");
+  for (int shown = 0; shown < 2; ++shown) {
+    ads->ShowRewarded();
+    EXPECT_EQ(Label("Advertisement/Card/Title"), "Werbung");
+    EXPECT_EQ(Message(), "Watch to the end to get your reward. Closing now gives nothing.");
+    EXPECT_EQ(Label("Advertisement/Card/Close/Label"), "Close");
+    Tap(Centre("Card/Close"));
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2) << "the message and the close label, once each";
+
+  Locales().AddLocale({"en", "en-US", "English"}, engine::StringTables{});
+  ads->ShowInterstitial();
+  EXPECT_EQ(Message(), "ClosableIn");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Ads/ClosableIn"));
 }
 
 }  // namespace

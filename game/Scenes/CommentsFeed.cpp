@@ -43,10 +43,14 @@ engine::Prefab CommentRowPrefab() {
             RectTransform& nick = Kit::Box("Nickname", row, {textLeft, kRowHeight - 8}, {textWidth, 44});
             engine::ui::Text& nickText = Kit::LocalizedLabel(nick, "Text", {}, Kit::kSmall, Kit::Level(), true,
                                                              engine::TextAlign::MiddleLeft);
+            // A nickname and a message each keep to their one line: a text longer than its box is
+            // drawn smaller rather than wrapped onto a second line below the row.
+            nickText.wrap = false;
             item._nicknameText = nickText.Owner().GetComponent<engine::LocalizedText>();
             RectTransform& message = Kit::Box("Message", row, {textLeft, kRowHeight - 52}, {textWidth, 56});
             engine::ui::Text& messageText = Kit::LocalizedLabel(message, "Text", {}, Kit::kBody, Kit::Ink(), false,
                                                                 engine::TextAlign::MiddleLeft);
+            messageText.wrap = false;
             item._messageText = messageText.Owner().GetComponent<engine::LocalizedText>();
             return row.Owner();
           }};

@@ -93,8 +93,10 @@ CodeBase::BoosterPanel& BuildPanel(RectTransform& ui) {
   auto& pictureImage = picture.Owner().AddComponent<engine::ui::Image>();
   pictureImage.raycastTarget = false;
   panel._boosterImage = &pictureImage;
+  // Between the picture and the reward row, with room for three lines; a second line no longer
+  // runs under the reward's icon.
   panel._boosterDescription =
-      &Localized(Label(card, "Description", {0.5f, 1.0f}, {780, 200}, {0, -520}, 36, kSecondary, false));
+      &Localized(Label(card, "Description", {0.5f, 1.0f}, {780, 160}, {0, -485}, 36, kSecondary, false));
   RectTransform& value = Box(card, "Value", {0.5f, 0.0f}, {500, 100}, {0, 350});
   auto& valueIcon = Box(value, "Icon", {0.0f, 0.5f}, {96, 96}).Owner().AddComponent<engine::ui::Image>();
   valueIcon.raycastTarget = false;

@@ -3,24 +3,20 @@
 // of wrapping onto a second line over the nickname and below the row.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include "CodeBase/Gameplay/Comments/CommentDatabase.h"
 #include "CodeBase/Gameplay/Comments/CommentItem.h"
 #include "CodeBase/Infrastructure/GameData.h"
+#include "GamePicture.h"
 #include "Scenes/CommentsFeed.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/localisation/Localization.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/DrawBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -30,35 +26,7 @@
 
 namespace {
 
-class CommentRowRender : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(TTF_Init(), 0);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-  }
-  void TearDown() override {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-    TTF_Quit();
-  }
-
-  std::vector<Uint32> Render(engine::Engine& e, platform::DrawListRenderer& drawer) {
-    engine::DrawList list;
-    engine::ui::BuildDrawList(e, {540, 960}, list);
-    drawer.Render(list);
-    SDL_RenderFlush(renderer_);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(surface_->w) * static_cast<std::size_t>(surface_->h));
-    for (int y = 0; y < surface_->h; ++y)
-      std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface_->w)],
-                  static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch, sizeof(Uint32) * surface_->w);
-    return pixels;
-  }
-
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-};
+class CommentRowRender : public testsupport::GamePicture {};
 
 }  // namespace
 
@@ -87,19 +55,19 @@ TEST_F(CommentRowRender, EveryViewersTextsStayInsideTheirBoxes) {
   row->_avatar->Owner().SetActive(false);
   engine::LocalizedText* labels[] = {row->_nicknameText.Get(), row->_messageText.Get()};
   for (engine::LocalizedText* label : labels) label->Owner().SetActive(false);
-  const std::vector<Uint32> empty = Render(e, drawer);
+  const std::vector<unsigned char> empty = Draw(e, drawer);
 
   // The pixels a label changed that lie outside its box (the corners are the screen's pixels, y up).
   auto strays = [&](engine::LocalizedText& label) {
-    const std::vector<Uint32> drawn = Render(e, drawer);
+    const std::vector<unsigned char> drawn = Draw(e, drawer);
     const auto corners = label.Owner().GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
     const float left = corners[0].x - 1, right = corners[2].x + 1;
     const float top = 960 - corners[2].y - 1, bottom = 960 - corners[0].y + 1;
     int changed = 0, outside = 0;
     for (int y = 0; y < 960; ++y)
       for (int x = 0; x < 540; ++x) {
-        const std::size_t i = static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x);
-        if (drawn[i] == empty[i]) continue;
+        const std::size_t i = static_cast<std::size_t>(y * surface_->pitch + x * 4);
+        if (std::memcmp(&drawn[i], &empty[i], 4) == 0) continue;
         ++changed;
         if (x < left || x > right || y < top || y > bottom) ++outside;
       }

@@ -10,7 +10,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include "CodeBase/Fishing/FishData.h"
 #include "CodeBase/Fishing/FishItem.h"
@@ -19,13 +18,13 @@
 #include "CodeBase/Infrastructure/GameData.h"
 #include "CodeBase/Infrastructure/SceneLoader.h"
 #include "CodeBase/Menu/Forest_Ui_Controller.h"
+#include "GamePicture.h"
 #include "PixelProbe.h"
 #include "Scenes/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/localisation/Localization.h"
 #include "engine/persist/MemoryPreferenceStore.h"
-#include "engine/ui/DrawBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -42,30 +41,14 @@ struct Frames {
   std::vector<unsigned char> forest, catalogue;
 };
 
-class ForestCatalogueRender : public ::testing::Test {
+class ForestCatalogueRender : public testsupport::GamePicture {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(TTF_Init(), 0);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-  }
-  void TearDown() override {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-    TTF_Quit();
-  }
-
   std::vector<unsigned char> Render(engine::Engine& e, platform::DrawListRenderer& drawer, const char* keepAs) {
-    engine::DrawList list;
-    engine::ui::BuildDrawList(e, {540, 960}, list);
-    drawer.Render(list);
-    SDL_RenderPresent(renderer_);
+    std::vector<unsigned char> bytes = Draw(e, drawer);
     if (const char* dir = std::getenv("BLOGGER_KEEP_SCREENSHOT_DIR")) {
       EXPECT_EQ(IMG_SavePNG(surface_, (std::string(dir) + "/" + keepAs).c_str()), 0);
     }
-    const auto* bytes = static_cast<const unsigned char*>(surface_->pixels);
-    return {bytes, bytes + static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h)};
+    return bytes;
   }
 
   // The centre of an entry's picture, in reference coordinates.
@@ -116,9 +99,6 @@ class ForestCatalogueRender : public ::testing::Test {
     engine::PreferenceStore::SetShared(nullptr);
     return out;
   }
-
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
 };
 
 }  // namespace

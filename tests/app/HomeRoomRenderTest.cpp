@@ -9,7 +9,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include "CodeBase/Counters/Bar.h"
 #include "CodeBase/Counters/Counter.h"
@@ -17,12 +16,12 @@
 #include "CodeBase/Infrastructure/GameData.h"
 #include "CodeBase/Infrastructure/Bootstrap.h"
 #include "CodeBase/Shops/CategoryShopView.h"
+#include "GamePicture.h"
 #include "PixelProbe.h"
 #include "Scenes/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/persist/MemoryPreferenceStore.h"
-#include "engine/ui/DrawBuilder.h"
 #include "engine/ui/Screen.h"
 #include "platform/DrawListRenderer.h"
 #include "platform/SpriteCache.h"
@@ -43,29 +42,8 @@ struct Frames {
   std::vector<unsigned char> opened, previewed, closed;
 };
 
-class HomeRoomRender : public ::testing::Test {
+class HomeRoomRender : public testsupport::GamePicture {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(TTF_Init(), 0);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
-  }
-  void TearDown() override {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-    TTF_Quit();
-  }
-
-  std::vector<unsigned char> Render(engine::Engine& e, platform::DrawListRenderer& drawer) {
-    engine::DrawList list;
-    engine::ui::BuildDrawList(e, {540, 960}, list);
-    drawer.Render(list);
-    SDL_RenderPresent(renderer_);
-    const auto* bytes = static_cast<const unsigned char*>(surface_->pixels);
-    return {bytes, bytes + static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h)};
-  }
-
   // The game from its start-up scene into the home room, the house shop constructed and shown
   // by hand as its controller will; then a preview of floor 1 and the close.
   Frames Run() {
@@ -91,12 +69,12 @@ class HomeRoomRender : public ::testing::Test {
     house->Construct(money, coins, CodeBase::Bootstrap::Instance()->SaveLoadServive()->Progress(), &subscribersView);
     house->Show();
     e.Step(1.0 / 60);
-    out.opened = Render(e, drawer);
+    out.opened = Draw(e, drawer);
     EXPECT_TRUE(Near(At(surface_, kFloorX, kFloorY), kParquet)) << "the saved floor";
 
     e.Find("UI/House/List/1")->GetComponent<CodeBase::ShopItem>()->_selectButton->onClick.Invoke();
     e.Step(1.0 / 60);
-    out.previewed = Render(e, drawer);
+    out.previewed = Draw(e, drawer);
     EXPECT_TRUE(Near(At(surface_, kFloorX, kFloorY), kTiles)) << "the previewed floor";
     if (const char* keep = std::getenv("BLOGGER_KEEP_SCREENSHOT")) {
       EXPECT_EQ(IMG_SavePNG(surface_, keep), 0);
@@ -104,16 +82,13 @@ class HomeRoomRender : public ::testing::Test {
 
     e.Find("UI/House/Close")->GetComponent<engine::ui::Button>()->onClick.Invoke();
     e.Step(1.0 / 60);
-    out.closed = Render(e, drawer);
+    out.closed = Draw(e, drawer);
     EXPECT_TRUE(Near(At(surface_, kFloorX, kFloorY), kParquet)) << "closing brings the saved floor back";
     EXPECT_FALSE(CodeBase::Bootstrap::Instance()->SaveLoadServive()->Progress()->IsPurchased(CodeBase::ItemCategory::Floor, 1));
     e.Shutdown();
     engine::PreferenceStore::SetShared(nullptr);
     return out;
   }
-
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
 };
 
 }  // namespace

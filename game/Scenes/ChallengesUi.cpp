@@ -39,6 +39,10 @@ engine::Prefab ChallengeEntryPrefab() {
             engine::ui::Button& select = Kit::MakeButton(root, Color::FromHex("#F7F7FA"));
             item._selectButton = &select;
 
+            // The picture is the stunt alone, in its colour; the light disc is drawn beneath it,
+            // so a locked entry's black picture still shows the stunt.
+            RectTransform& disc = Kit::Box("Disc", root, {40, kEntryHeight - 24}, {180, 180});
+            Kit::Picture(disc, "circle", Color::FromHex("#E3E7F2"));
             RectTransform& icon = Kit::Box("Icon", root, {40, kEntryHeight - 24}, {180, 180});
             item._icon = &Kit::Picture(icon, "circle", Kit::CardWhite());
 

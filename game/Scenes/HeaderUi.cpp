@@ -142,6 +142,10 @@ CodeBase::PlayerProfileView& BuildProfileCard(engine::ui::RectTransform& ui) {
   card.Place({0.0f, 1.0f}, {380, 120}, {48, -190});
   AddImage(card, "card", kWhite, true);
   auto& profile = card.Owner().AddComponent<CodeBase::PlayerProfileView>();
+  // The skin's icon is the character alone; its light disc is drawn beneath it.
+  RectTransform& disc = RectTransform::Create("Disc", card);
+  disc.Place({0.0f, 0.5f}, {96, 96}, {14, 0});
+  AddImage(disc, "circle", Color::FromHex("#DCEBFA")).raycastTarget = false;
   RectTransform& avatar = RectTransform::Create("Avatar", card);
   avatar.Place({0.0f, 0.5f}, {96, 96}, {14, 0});
   auto& avatarImage = AddImage(avatar, "circle", kWhite);

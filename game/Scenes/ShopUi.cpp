@@ -20,6 +20,10 @@ using engine::ui::RectTransform;
 
 const Color kInk = Kit::Ink();
 const Color kWhite = Kit::CardWhite();
+// The light discs behind the icons: the icon art is the item alone, so a locked entry's black
+// icon shows the item's outline on its disc.
+const Color kSkinDisc = Color::FromHex("#DCEBFA");
+const Color kRoomDisc = Color::FromHex("#E3E7F2");
 
 engine::ui::Image& AddImage(RectTransform& rect, const char* sprite, Color color = kWhite, bool sliced = false) {
   return Kit::Fill(rect, color, sprite, sliced);
@@ -43,7 +47,7 @@ void AddLabel(RectTransform& rect, float size, bool bold, Color color, const cha
 // A card over the room with its title, the close button in the top right corner, the name of the
 // item shown, the entry list and the buy button.
 template <class Shop>
-Shop& BuildShopPanel(engine::ui::RectTransform& ui, const char* name, const char* title, float listTop) {
+Shop& BuildShopPanel(engine::ui::RectTransform& ui, const char* name, const char* title, float listTop, Color disc) {
   RectTransform& card = RectTransform::Create(name, ui);
   card.Place({0.5f, 0.5f}, {1000, 1420}, {0, -20});
   AddImage(card, "card", kWhite, true);
@@ -78,7 +82,7 @@ Shop& BuildShopPanel(engine::ui::RectTransform& ui, const char* name, const char
   grid.columns = 3;
   grid.childAlignment = engine::TextAlign::UpperCenter;
   shop._itemsPanel = &list.Owner();
-  shop._itemPrefab = ShopEntryPrefab();
+  shop._itemPrefab = ShopEntryPrefab(disc);
 
   RectTransform& buyRect = RectTransform::Create("Buy", card);
   buyRect.Place({0.5f, 0.0f}, {440, 140}, {0, 110});
@@ -120,8 +124,8 @@ void PlacePillNumber(RectTransform& rect, float iconRight) {
 
 }  // namespace
 
-engine::Prefab ShopEntryPrefab() {
-  return {"ShopEntry", [](engine::GameObject* parent) -> engine::GameObject& {
+engine::Prefab ShopEntryPrefab(Color disc) {
+  return {"ShopEntry", [disc](engine::GameObject* parent) -> engine::GameObject& {
             RectTransform& root = RectTransform::Create("Entry", parent);
             root.SetSizeDelta({280, 330});
             auto& item = root.Owner().AddComponent<CodeBase::ShopItem>();
@@ -131,6 +135,9 @@ engine::Prefab ShopEntryPrefab() {
             select.targetImage = &bg;
             item._selectButton = &select;
 
+            RectTransform& backdrop = RectTransform::Create("Disc", root);
+            backdrop.Place({0.5f, 1.0f}, {180, 180}, {0, -24});
+            AddImage(backdrop, "circle", disc).raycastTarget = false;
             RectTransform& icon = RectTransform::Create("Icon", root);
             icon.Place({0.5f, 1.0f}, {180, 180}, {0, -24});
             auto& iconImage = AddImage(icon, "circle");
@@ -187,7 +194,7 @@ engine::Prefab ShopEntryPrefab() {
 
 CodeBase::ShopView& BuildBloggersShop(engine::ui::RectTransform& ui, const engine::AssetDatabase& data,
                                       const SceneCheck& check) {
-  auto& shop = BuildShopPanel<CodeBase::ShopView>(ui, "Bloggers", "Bloggers", 250);
+  auto& shop = BuildShopPanel<CodeBase::ShopView>(ui, "Bloggers", "Bloggers", 250, kSkinDisc);
   shop._category = CodeBase::ItemCategory::Skin;
   if (const CodeBase::ShopData* lists = ShopListsOf(data, "Shop/Bloggers", *shop.Owner().GetComponent<RectTransform>(), check))
     if (const CodeBase::ShopCategory* skins = lists->Find(CodeBase::ItemCategory::Skin)) shop._items = skins->_items;
@@ -196,7 +203,7 @@ CodeBase::ShopView& BuildBloggersShop(engine::ui::RectTransform& ui, const engin
 
 CodeBase::ShopView& BuildRodsShop(engine::ui::RectTransform& ui, const engine::AssetDatabase& data,
                                   const SceneCheck& check) {
-  auto& shop = BuildShopPanel<CodeBase::ShopView>(ui, "Rods", "Rods", 250);
+  auto& shop = BuildShopPanel<CodeBase::ShopView>(ui, "Rods", "Rods", 250, kSkinDisc);
   shop._category = CodeBase::ItemCategory::FishingRod;
   if (const CodeBase::ShopData* lists = ShopListsOf(data, "Shop/Rods", *shop.Owner().GetComponent<RectTransform>(), check))
     if (const CodeBase::ShopCategory* rods = lists->Find(CodeBase::ItemCategory::FishingRod)) shop._items = rods->_items;
@@ -205,7 +212,7 @@ CodeBase::ShopView& BuildRodsShop(engine::ui::RectTransform& ui, const engine::A
 
 CodeBase::CategoryShopView& BuildHouseShop(engine::ui::RectTransform& ui, const engine::AssetDatabase& data,
                                            const SceneCheck& check) {
-  auto& shop = BuildShopPanel<CodeBase::CategoryShopView>(ui, "House", "House", 370);
+  auto& shop = BuildShopPanel<CodeBase::CategoryShopView>(ui, "House", "House", 370, kRoomDisc);
   shop._normalCategory = "shop_tab";
   shop._activeCategory = "shop_tab_active";
   RectTransform& card = *shop.Owner().GetComponent<RectTransform>();
@@ -225,6 +232,9 @@ CodeBase::CategoryShopView& BuildHouseShop(engine::ui::RectTransform& ui, const 
       tab.SetSizeDelta({100, 100});
       auto& button = tab.Owner().AddComponent<engine::ui::Button>();
       button.targetImage = &AddImage(tab, "shop_tab", kWhite, true);
+      RectTransform& glyphDisc = RectTransform::Create("Disc", tab);
+      glyphDisc.Place({0.5f, 0.5f}, {76, 76});
+      AddImage(glyphDisc, "circle", kRoomDisc).raycastTarget = false;
       RectTransform& glyph = RectTransform::Create("Icon", tab);
       glyph.Place({0.5f, 0.5f}, {76, 76});
       // The tab shows its category's first item.

@@ -6,15 +6,16 @@
 #include "CodeBase/Shops/CategoryShopView.h"
 #include "CodeBase/Shops/ShopView.h"
 #include "Scenes/SceneCheck.h"
+#include "engine/Math.h"
 #include "engine/Prefab.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Scenes {
 
-// The entry template the shops copy: background card, icon, selection frame, lock overlay with
-// the threshold, "new" label and the price panel.
-engine::Prefab ShopEntryPrefab();
+// The entry template the shops copy: background card, the light disc (`disc`) with the icon over
+// it, selection frame, lock overlay with the threshold, "new" label and the price panel.
+engine::Prefab ShopEntryPrefab(engine::Color disc);
 
 CodeBase::ShopView& BuildBloggersShop(engine::ui::RectTransform& ui, const engine::AssetDatabase& data,
                                       const SceneCheck& check);

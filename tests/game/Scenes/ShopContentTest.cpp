@@ -114,7 +114,7 @@ TEST_F(ShopContent, TheHomeSceneHasAnObjectForEveryItem) {
 // An entry's lock and price pills keep the number's box right of the icon, so a threshold such as
 // "22.13K" is not drawn over the subscriber icon.
 TEST_F(ShopContent, PillNumbersSitRightOfTheirIcons) {
-  engine::GameObject* entry = engine::InstantiateObject(Scenes::ShopEntryPrefab(), nullptr);
+  engine::GameObject* entry = engine::InstantiateObject(Scenes::ShopEntryPrefab(engine::Color{1, 1, 1, 1}), nullptr);
   ASSERT_NE(entry, nullptr);
   const auto left = [](engine::GameObject* o) { return o->GetComponent<engine::ui::RectTransform>()->GetWorldCorners()[0].x; };
   const auto right = [](engine::GameObject* o) { return o->GetComponent<engine::ui::RectTransform>()->GetWorldCorners()[2].x; };

@@ -7,10 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
+#include "CodeBase/Infrastructure/GameData.h"
+#include "Scenes/SceneNames.h"
 #include "engine/Engine.h"
+#include "engine/persist/MemoryPreferenceStore.h"
 #include "engine/ui/DrawBuilder.h"
+#include "engine/ui/Screen.h"
 #include "platform/DrawListRenderer.h"
 
 namespace testsupport {
@@ -27,6 +32,17 @@ class GamePicture : public ::testing::Test {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
     TTF_Quit();
+  }
+
+  // The game on a fresh in-memory store, from its start-up scene into the home room.
+  static void StartAtHome(engine::Engine& e) {
+    engine::PreferenceStore::SetShared(std::make_shared<engine::MemoryPreferenceStore>());
+    engine::ui::Screen::SetSize({540, 960});
+    Scenes::RegisterAll();
+    EXPECT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
+    EXPECT_TRUE(e.Scenes().LoadImmediately(Scenes::kStartup));
+    while (e.Frame().realNow < 2.0) e.Step(1.0 / 60);
+    EXPECT_EQ(e.Scenes().ActiveScene(), Scenes::kHome);
   }
 
   // Draws the engine's current frame into the picture; its bytes, row by row.

@@ -53,13 +53,7 @@ class HomeRoomRender : public testsupport::GamePicture {
     platform::DrawListRenderer drawer(renderer_, sprites, text);
     engine::LogCapture quiet;  // the service root's notes on the services a test leaves out
     engine::Engine e;
-    engine::PreferenceStore::SetShared(std::make_shared<engine::MemoryPreferenceStore>());
-    engine::ui::Screen::SetSize({540, 960});
-    Scenes::RegisterAll();
-    EXPECT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
-    EXPECT_TRUE(e.Scenes().LoadImmediately(Scenes::kStartup));
-    while (e.Frame().realNow < 2.0) e.Step(1.0 / 60);
-    EXPECT_EQ(e.Scenes().ActiveScene(), Scenes::kHome);
+    StartAtHome(e);
 
     CodeBase::Counter money(0), coins(0), subscribers(500);
     CodeBase::Bar bar(500, 1000);

@@ -3,22 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "CodeBase/Infrastructure/GameData.h"
 #include "CodeBase/Shops/ShopItem.h"
 #include "CodeBase/Shops/ShopView.h"
 #include "GamePicture.h"
 #include "PixelProbe.h"
-#include "Scenes/SceneNames.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/persist/MemoryPreferenceStore.h"
-#include "engine/ui/Screen.h"
 #include "platform/DrawListRenderer.h"
 #include "platform/SpriteCache.h"
 #include "platform/TextCache.h"
@@ -51,13 +46,8 @@ TEST_F(LockedEntryRender, ALockedSkinIsABlackOutlineOnTheLightDisc) {
   platform::DrawListRenderer drawer(renderer_, sprites, text);
   engine::LogCapture quiet;  // the service root's notes on the services a test leaves out
   engine::Engine e;
-  engine::PreferenceStore::SetShared(std::make_shared<engine::MemoryPreferenceStore>());
-  engine::ui::Screen::SetSize({540, 960});
-  Scenes::RegisterAll();
-  ASSERT_TRUE(CodeBase::LoadGameData(CodeBase::DefaultDataDirectory()).empty());
-  ASSERT_TRUE(e.Scenes().LoadImmediately(Scenes::kStartup));
-  while (e.Frame().realNow < 2.0) e.Step(1.0 / 60);
-  ASSERT_EQ(e.Scenes().ActiveScene(), Scenes::kHome);
+  StartAtHome(e);
+  ASSERT_FALSE(HasFailure());
 
   // The home scene constructs the shop from a fresh progress: no subscribers yet.
   e.Find("UI/Bloggers")->GetComponent<CodeBase::ShopView>()->Show();

@@ -83,8 +83,12 @@ TEST(Window, TheGameOpensAWindowAndQuitsFromTheCloseButton) {
   // Under the sanitizers, the X and session bus libraries SDL loads and unloads keep a few
   // buffers to the end of the process; those are the system's, so leak checks stay with the
   // headless tests, while memory errors are still caught here.
+  // A session bus address that is not there: without one, the bus library launches a bus of
+  // its own by forking the game after SDL's threads have started, and under the sanitizers that
+  // child can hang before it runs anything (the game goes on without a bus either way).
   testsupport::Subprocess game({BLOGGER_BINARY, "--log-level", "debug", "--data-dir", dataDir.string()}, "",
-                                   {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+                               {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1",
+                                "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (dataDir / "no-session-bus").string()});
   ASSERT_TRUE(game.Started());
   ASSERT_TRUE(game.ReadErrUntil("First frame presented")) << game.Err();
 

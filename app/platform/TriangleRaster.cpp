@@ -19,19 +19,15 @@ struct Point {
 // A vertex as SDL takes it: its coordinate cut towards zero to a whole pixel, in units of half
 // pixels so that pixel centres are whole too. Out-of-range and NaN coordinates (which SDL does
 // not survive) are held inside a range whose products below stay in 64 bits.
-I64 Snap(float v) {
+I64 CutTowardsZero(float v) {
   const double limit = 1 << 24;
-  const double d = std::isnan(v) ? 0.0 : std::clamp(static_cast<double>(v), -limit, limit);
-  return static_cast<I64>(d) * 2;
+  return static_cast<I64>(std::isnan(v) ? 0.0 : std::clamp(static_cast<double>(v), -limit, limit));
 }
 
+I64 Snap(float v) { return CutTowardsZero(v) * 2; }
+
 // A texel coordinate as SDL takes it: the float product with the size, cut towards zero.
-I64 Texel(float uv, int size) {
-  const float p = uv * static_cast<float>(size);
-  const double limit = 1 << 24;
-  const double d = std::isnan(p) ? 0.0 : std::clamp(static_cast<double>(p), -limit, limit);
-  return static_cast<I64>(d);
-}
+I64 Texel(float uv, int size) { return CutTowardsZero(uv * static_cast<float>(size)); }
 
 I64 Cross(Point a, Point b, I64 cx, I64 cy) { return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x); }
 
@@ -50,9 +46,8 @@ I64 FloorDiv(I64 a, I64 b) {  // b > 0
 // n / d along a row where n grows by a fixed step per pixel and never goes below zero, without
 // a division per pixel.
 struct Quotient {
-  I64 q = 0, r = 0, dq = 0, dr = 0, drLessD = 0, d = 1;
-  void Start(I64 n, I64 step, I64 divisor) {
-    d = divisor;
+  I64 q = 0, r = 0, dq = 0, dr = 0, drLessD = 0;
+  void Start(I64 n, I64 step, I64 d) {
     q = n / d, r = n % d;
     dq = FloorDiv(step, d), dr = step - dq * d, drLessD = dr - d;
   }
@@ -164,6 +159,18 @@ struct Interpolated {
   }
 };
 
+bool OneColour(const RasterVertex (&p)[3]) {
+  auto same = [](const RasterVertex& a, const RasterVertex& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  return same(p[0], p[1]) && same(p[1], p[2]);
+}
+
+// The vertices' red, green, blue and alpha, each to be interpolated.
+struct Channels {
+  Interpolated c[4];
+  explicit Channels(const RasterVertex (&p)[3])
+      : c{{{p[0].r, p[1].r, p[2].r}}, {{p[0].g, p[1].g, p[2].g}}, {{p[0].b, p[1].b, p[2].b}}, {{p[0].a, p[1].a, p[2].a}}} {}
+};
+
 inline std::uint32_t Mul255(std::uint32_t a, std::uint32_t b) { return a * b / 255; }
 
 // The source-over blend of SDL's per-pixel-alpha surface blit between four-byte pixels of one
@@ -183,16 +190,12 @@ inline std::uint32_t BlitBlend(std::uint32_t src, std::uint32_t dst, int aShift)
 }
 
 void FillTriangle(const Pixels32& target, Edges& e, bool blend, const RasterVertex (&p)[3]) {
-  const bool uniform = p[0].r == p[1].r && p[1].r == p[2].r && p[0].g == p[1].g && p[1].g == p[2].g &&
-                       p[0].b == p[1].b && p[1].b == p[2].b && p[0].a == p[1].a && p[1].a == p[2].a;
+  const bool uniform = OneColour(p);
   // A blended triangle is drawn into a clear ARGB surface (or one of the target's layout if it
   // has alpha) and that is blitted over the target.
   Pixels32 layer = target;
   if (blend && !target.alpha) layer.rShift = 16, layer.gShift = 8, layer.bShift = 0, layer.aShift = 24, layer.alpha = true;
-  const Interpolated channel[4] = {{{p[0].r, p[1].r, p[2].r}},
-                                   {{p[0].g, p[1].g, p[2].g}},
-                                   {{p[0].b, p[1].b, p[2].b}},
-                                   {{p[0].a, p[1].a, p[2].a}}};
+  const Channels channel(p);
   const AnyLayout layout(layer);
   const std::uint32_t flat = Encode({p[0].r, p[0].g, p[0].b, p[0].a}, layout);
   for (int y = 0; y < e.box.h; ++y, e.NextRow()) {
@@ -201,7 +204,7 @@ void FillTriangle(const Pixels32& target, Edges& e, bool blend, const RasterVert
     std::uint32_t* out = target.pixels + static_cast<I64>(e.box.y + y) * target.pitch + e.box.x;
     Quotient q[4];
     if (!uniform)
-      for (int c = 0; c < 4; ++c) channel[c].Start(e, first, q[c]);
+      for (int c = 0; c < 4; ++c) channel.c[c].Start(e, first, q[c]);
     for (int x = first; x < end; ++x) {
       std::uint32_t colour = flat;
       if (!uniform) {
@@ -238,10 +241,9 @@ inline std::uint32_t Shade(std::uint32_t texel, std::uint32_t under, const Src& 
 }
 
 struct TextureSetup {
-  I64 s[3][2];          // texel coordinates of the vertices
-  bool inside = false;  // all inside the texture, and so every interpolated one
+  bool inside = false;  // the vertices' texel coordinates all in the texture, and so every interpolated one
   Interpolated coord[2];
-  Interpolated channel[4];
+  Channels channel;
   Rgba flat;
 };
 
@@ -303,8 +305,8 @@ void AnyRows(const Pixels32& target, Edges& e, const Pixels32& texels, const Tex
       const std::uint32_t texel = texels.pixels[tv * texels.pitch + tu];
       Rgba mod = t.flat;
       if (smooth)
-        mod = {static_cast<std::uint32_t>(at(t.channel[0])), static_cast<std::uint32_t>(at(t.channel[1])),
-               static_cast<std::uint32_t>(at(t.channel[2])), static_cast<std::uint32_t>(at(t.channel[3]))};
+        mod = {static_cast<std::uint32_t>(at(t.channel.c[0])), static_cast<std::uint32_t>(at(t.channel.c[1])),
+               static_cast<std::uint32_t>(at(t.channel.c[2])), static_cast<std::uint32_t>(at(t.channel.c[3]))};
       std::uint32_t& px = out[x];
       if (!blend && !tint && !fade && texels.format == target.format) px = texel;
       else if (blend && tint && fade) px = Shade<true, true, true>(texel, px, from, to, mod);
@@ -320,10 +322,9 @@ void AnyRows(const Pixels32& target, Edges& e, const Pixels32& texels, const Tex
 }
 
 void BlitTriangle(const Pixels32& target, Edges& e, const Pixels32& texels, bool blend, const RasterVertex (&p)[3]) {
-  TextureSetup t;
-  auto& s = t.s;
   // Texel coordinates as SDL takes them; the largest is drawn one texel in, so that the last
   // row and column of the triangle read the texture's last.
+  I64 s[3][2];
   for (int i = 0; i < 3; ++i) s[i][0] = Texel(p[i].u, texels.w), s[i][1] = Texel(p[i].v, texels.h);
   for (int k = 0; k < 2; ++k) {
     const I64 lo = std::min({s[0][k], s[1][k], s[2][k]}), hi = std::max({s[0][k], s[1][k], s[2][k]});
@@ -331,17 +332,11 @@ void BlitTriangle(const Pixels32& target, Edges& e, const Pixels32& texels, bool
       for (auto& c : s)
         if (c[k] == hi) --c[k];
   }
-  t.inside = true;
-  for (auto& c : s) t.inside = t.inside && c[0] >= 0 && c[0] < texels.w && c[1] >= 0 && c[1] < texels.h;
-  t.coord[0] = {{s[0][0], s[1][0], s[2][0]}};
-  t.coord[1] = {{s[0][1], s[1][1], s[2][1]}};
-  for (int c = 0; c < 4; ++c) {
-    auto of = [c](const RasterVertex& v) -> I64 { return c == 0 ? v.r : c == 1 ? v.g : c == 2 ? v.b : v.a; };
-    t.channel[c] = {{of(p[0]), of(p[1]), of(p[2])}};
-  }
-  t.flat = {p[0].r, p[0].g, p[0].b, p[0].a};
-  const bool uniform = p[0].r == p[1].r && p[1].r == p[2].r && p[0].g == p[1].g && p[1].g == p[2].g &&
-                       p[0].b == p[1].b && p[1].b == p[2].b && p[0].a == p[1].a && p[1].a == p[2].a;
+  bool inside = true;
+  for (auto& c : s) inside = inside && c[0] >= 0 && c[0] < texels.w && c[1] >= 0 && c[1] < texels.h;
+  const TextureSetup t{inside, {{{s[0][0], s[1][0], s[2][0]}}, {{s[0][1], s[1][1], s[2][1]}}}, Channels(p),
+                       {p[0].r, p[0].g, p[0].b, p[0].a}};
+  const bool uniform = OneColour(p);
   // SDL tints when any vertex is tinted, and fades when any is translucent.
   bool tint = false, fade = false;
   for (const RasterVertex& v : p) tint = tint || v.r != 255 || v.g != 255 || v.b != 255, fade = fade || v.a != 255;
